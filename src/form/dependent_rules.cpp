@@ -1,0 +1,99 @@
+#include "form/dependent_rules.h"
+
+#include <initializer_list>
+
+#include "form/form.h"
+
+namespace trakon6 {
+
+namespace {
+
+// "Non" is the list's marker for no path.
+bool isEmptyPath(const TextField& path) {
+  return path.text().isEmpty() || path.text() == u"Non";
+}
+
+bool isSmartMode(const TextField& transMode) {
+  return transMode.text() == u"Smart" || transMode.text() == u"Smart+Manual";
+}
+
+void setEnabled(std::initializer_list<Field*> fields, bool enabled) {
+  for (Field* field : fields) field->setEnabled(enabled);
+}
+
+// Enables `dependents` while `box` is ticked; clear and grayed both count as not ticked.
+void enableWhileTicked(CheckField& box, std::initializer_list<Field*> dependents) {
+  QObject::connect(&box, &Field::changed, &box, [&box, list = std::vector<Field*>(dependents)] {
+    for (Field* field : list) field->setEnabled(box.isTicked());
+  });
+}
+
+}  // namespace
+
+DependentFieldRules::DependentFieldRules(Form& form) : form_(form) {
+  enableWhileTicked(form.Check1, {&form.Combo14});
+  enableWhileTicked(form.Check2, {&form.Combo8});
+  enableWhileTicked(form.Check13, {&form.Label38, &form.Text16});
+  enableWhileTicked(form.Check14, {&form.Label39, &form.Text17});
+  // "DCD" (Check16) affects no other field.
+
+  QObject::connect(&form.Check6, &Field::changed, &form.Check6, [this] { virtualGpsRule(); });
+  QObject::connect(&form.Combo3, &Field::changed, &form.Combo3, [this] { transmitModeRule(); });
+  QObject::connect(&form.Combo1, &Field::changed, &form.Combo1, [this] { path1Rule(); });
+  QObject::connect(&form.Combo10, &Field::changed, &form.Combo10, [this] { path2Rule(); });
+  QObject::connect(&form.Combo12, &Field::changed, &form.Combo12, [this] { path3Rule(); });
+}
+
+// A virtual position excludes the overlay, the status text, the transmit mode, MIC-E, automatic
+// power off and the symbol; the beacon delay then always applies.
+void DependentFieldRules::virtualGpsRule() {
+  Form& f = form_;
+  if (f.Check6.isTicked()) {
+    f.Text2.setEnabled(true);
+    setEnabled({&f.Text4, &f.Text6}, false);
+    f.Text10.setEnabled(true);
+    setEnabled({&f.Combo3, &f.Check1, &f.Check5, &f.Combo7}, false);
+  } else {
+    f.Text2.setEnabled(false);
+    setEnabled({&f.Text4, &f.Text6, &f.Combo3, &f.Check1, &f.Check5, &f.Combo7}, true);
+    f.Text10.setEnabled(!isSmartMode(f.Combo3));
+  }
+}
+
+// Smart beaconing replaces the fixed beacon delay. Runs on every change of the mode's text, so a
+// mode read from the tracker or a file enables the same fields as a mode picked by the user.
+void DependentFieldRules::transmitModeRule() {
+  Form& f = form_;
+  const bool smart = isSmartMode(f.Combo3);
+  f.Text10.setEnabled(!smart);
+  setEnabled({&f.Text8, &f.Text9, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text15}, smart);
+}
+
+// The three paths form a chain: a path and its SSID can only be used behind a set path.
+void DependentFieldRules::path1Rule() {
+  Form& f = form_;
+  if (isEmptyPath(f.Combo1)) {
+    setEnabled({&f.Combo9, &f.Combo10, &f.Combo11, &f.Combo12, &f.Combo13}, false);
+    return;
+  }
+  setEnabled({&f.Combo9, &f.Combo10}, true);
+  path2Rule();
+}
+
+// The tail of the chain from Path2 on; it does not look at Path1.
+void DependentFieldRules::path2Rule() {
+  Form& f = form_;
+  f.Combo11.setEnabled(!isEmptyPath(f.Combo10));
+  if (isEmptyPath(f.Combo10))
+    setEnabled({&f.Combo12, &f.Combo13}, false);
+  else
+    f.Combo12.setEnabled(true);
+  f.Combo13.setEnabled(!isEmptyPath(f.Combo12) && f.Combo12.isEnabled());
+}
+
+// Does not look at whether Path3 itself is enabled.
+void DependentFieldRules::path3Rule() {
+  form_.Combo13.setEnabled(!isEmptyPath(form_.Combo12));
+}
+
+}  // namespace trakon6

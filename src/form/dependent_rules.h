@@ -1,0 +1,24 @@
+#pragma once
+// The rules by which check boxes and lists enable the fields that depend on them. They change
+// only whether a field can be used, never its value, and run on every change of the
+// controlling field, whoever made it.
+
+namespace trakon6 {
+
+class Form;
+
+class DependentFieldRules {
+ public:
+  explicit DependentFieldRules(Form& form);
+
+ private:
+  void virtualGpsRule();
+  void transmitModeRule();
+  void path1Rule();
+  void path2Rule();
+  void path3Rule();
+
+  Form& form_;
+};
+
+}  // namespace trakon6

@@ -1,0 +1,184 @@
+#pragma once
+// The fields of the main window as a model: one object per control, named by its control name.
+//
+// Each kind holds its value the way the control does. A setter returns false when the control
+// would refuse the value (a fixed list given a text that is no item, a slider given a value
+// outside its range) and leaves the field as it was. `changed` is emitted only when the value
+// really changes, so reactions run the same for the user's edits and for values set by the
+// program (interpreter, files, defaults).
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "form/field_spec.h"
+
+namespace trakon6 {
+
+class Field : public QObject {
+  Q_OBJECT
+ public:
+  explicit Field(const FieldSpec& spec);
+
+  const QString& name() const { return spec_.name; }
+  FieldKind kind() const { return spec_.kind; }
+  const FieldSpec& spec() const { return spec_; }
+  // The field's own caption, or the label beside it.
+  const QString& caption() const { return spec_.caption; }
+
+  bool isEnabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+
+  // The value as the command-line twin and the tests see it: the text of text boxes, lists and
+  // captions, the state 0/1/2 of check boxes, the value of sliders, the selected index (or -1)
+  // of option groups and tabs.
+  virtual QVariant value() const = 0;
+
+ signals:
+  void changed();
+  void enabledChanged(bool enabled);
+
+ private:
+  const FieldSpec& spec_;
+  bool enabled_;
+};
+
+// Text box or editable list. A typed-length limit applies to typing only: text set by the
+// program is never cut. Fields that trim drop leading and trailing blanks on every change.
+class TextField : public Field {
+  Q_OBJECT
+ public:
+  explicit TextField(const FieldSpec& spec);
+
+  const QString& text() const { return text_; }
+  // Always accepted; returns true. The change reaction (trimming) runs before `changed`.
+  bool setText(const QString& text);
+
+  int typedLimit() const { return spec().typedLimit; }
+  KeyFilter keyFilter() const { return spec().keyFilter; }
+  const QStringList& items() const { return spec().items; }
+
+  QVariant value() const override { return text_; }
+
+ private:
+  QString text_;
+};
+
+// Drop-down list whose text can only be one of its items.
+class FixedListField : public Field {
+  Q_OBJECT
+ public:
+  explicit FixedListField(const FieldSpec& spec);
+
+  const QString& text() const { return text_; }
+  // Refuses (returns false, keeps the selection) a text that is no item.
+  bool setText(const QString& text);
+  const QStringList& items() const { return spec().items; }
+
+  QVariant value() const override { return text_; }
+
+ private:
+  QString text_;
+};
+
+// Check box: 0 clear, 1 ticked, 2 grayed (shown ticked but dimmed).
+class CheckField : public Field {
+  Q_OBJECT
+ public:
+  enum State { Clear = 0, Ticked = 1, Grayed = 2 };
+  explicit CheckField(const FieldSpec& spec);
+
+  int state() const { return state_; }
+  bool isTicked() const { return state_ == Ticked; }
+  // Refuses a state other than 0, 1 or 2.
+  bool setState(int state);
+
+  QVariant value() const override { return state_; }
+
+ private:
+  int state_ = Clear;
+};
+
+// Option buttons sharing one name, told apart by index; at most one is selected.
+class OptionGroupField : public Field {
+  Q_OBJECT
+ public:
+  explicit OptionGroupField(const FieldSpec& spec);
+
+  int count() const { return spec().items.size(); }
+  const QString& buttonCaption(int index) const { return spec().items.at(index); }
+  int selectedIndex() const { return selected_; }
+  bool isSelected(int index) const { return selected_ == index; }
+  // Selecting a button clears the others; clearing a button that is selected leaves none.
+  bool setSelected(int index, bool selected);
+
+  QVariant value() const override { return selected_; }
+
+ private:
+  int selected_ = -1;
+};
+
+// Slider with a fixed range; a value outside it is refused, not clamped.
+class SliderField : public Field {
+  Q_OBJECT
+ public:
+  explicit SliderField(const FieldSpec& spec);
+
+  int minimum() const { return spec().minimum; }
+  int maximum() const { return spec().maximum; }
+  int sliderValue() const { return value_; }
+  // Refuses a value outside minimum..maximum.
+  bool setSliderValue(int value);
+
+  QVariant value() const override { return value_; }
+
+ private:
+  int value_;
+};
+
+// Label or button: a caption that the program may change. A label can also take the hover look
+// (blue and underlined) that the title label shows under the pointer.
+class CaptionField : public Field {
+  Q_OBJECT
+ public:
+  explicit CaptionField(const FieldSpec& spec);
+
+  const QString& text() const { return text_; }
+  void setText(const QString& text);
+  bool isHighlighted() const { return highlighted_; }
+  void setHighlighted(bool highlighted);
+
+  QVariant value() const override { return text_; }
+
+ signals:
+  void highlightedChanged(bool highlighted);
+
+ private:
+  QString text_;
+  bool highlighted_ = false;
+};
+
+// The tab control: which tab is shown, and which tabs can be selected.
+class TabsField : public Field {
+  Q_OBJECT
+ public:
+  explicit TabsField(const FieldSpec& spec);
+
+  int count() const { return spec().items.size(); }
+  int currentIndex() const { return current_; }
+  bool setCurrentIndex(int index);
+  bool isTabSelectable(int index) const { return selectable_.value(index, false); }
+  void setTabSelectable(int index, bool selectable);
+
+  QVariant value() const override { return current_; }
+
+ signals:
+  void selectableChanged(int index, bool selectable);
+
+ private:
+  int current_ = 0;
+  QList<bool> selectable_;
+};
+
+}  // namespace trakon6

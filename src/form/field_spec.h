@@ -1,0 +1,54 @@
+#pragma once
+// One row of the field table: what a control is, where it sits and how it starts.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace trakon6 {
+
+enum class FieldKind {
+  Text,          // text box
+  EditableList,  // drop-down whose text may be typed freely
+  FixedList,     // drop-down list: only its items can be chosen
+  Check,         // check box 0/1/2
+  OptionGroup,   // option buttons sharing a name, told apart by index
+  Slider,        // integer within a fixed range
+  Label,         // caption only
+  Button,        // caption only; its click starts an operation
+  Tabs,          // the tab control
+};
+
+enum class Tab { Window, RfRadio, GprsSetup };
+
+// A key filter gets one typed character and returns the character to enter, or a null QChar
+// (code 0) to drop it.
+using KeyFilter = QChar (*)(QChar typed);
+
+struct FieldSpec {
+  QString name;
+  FieldKind kind = FieldKind::Text;
+  Tab tab = Tab::RfRadio;
+  QString frame;    // caption of the frame that holds the control ("" for a page or the window)
+  QString caption;  // the control's own caption, or the text of the label beside it
+  int typedLimit = 0;  // characters the user may type; 0 for no limit
+  QStringList items;   // list items, option button captions or tab captions, in order
+  int minimum = 0;     // sliders
+  int maximum = 0;
+  QString startText;  // text or caption after start-up
+  bool startEnabled = true;
+  KeyFilter keyFilter = nullptr;
+  bool trimsBlanks = false;  // change reaction: leading and trailing blanks are removed
+  bool secret = false;       // shown masked while not being edited
+
+  FieldSpec limit(int characters) const;
+  FieldSpec withItems(QStringList list) const;
+  FieldSpec range(int min, int max) const;
+  FieldSpec startingAs(QString text) const;
+  FieldSpec disabled() const;
+  FieldSpec keys(KeyFilter filter) const;
+  FieldSpec trimmed() const;
+  FieldSpec masked() const;
+};
+
+}  // namespace trakon6
