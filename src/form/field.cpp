@@ -77,6 +77,10 @@ void CaptionField::setHighlighted(bool highlighted) {
   emit highlightedChanged(highlighted);
 }
 
+void CaptionField::click() {
+  if (isEnabled()) emit clicked();
+}
+
 TabsField::TabsField(const FieldSpec& spec)
     : Field(spec), selectable_(spec.items.size(), true) {}
 

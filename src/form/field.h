@@ -138,7 +138,8 @@ class SliderField : public Field {
 };
 
 // Label or button: a caption that the program may change. A label can also take the hover look
-// (blue and underlined) that the title label shows under the pointer.
+// (blue and underlined) that the title label shows under the pointer. A button's click reaches
+// the operation behind it through `clicked`, whether the window or a test pressed it.
 class CaptionField : public Field {
   Q_OBJECT
  public:
@@ -148,11 +149,14 @@ class CaptionField : public Field {
   void setText(const QString& text);
   bool isHighlighted() const { return highlighted_; }
   void setHighlighted(bool highlighted);
+  // Presses the button; a disabled button does not react.
+  void click();
 
   QVariant value() const override { return text_; }
 
  signals:
   void highlightedChanged(bool highlighted);
+  void clicked();
 
  private:
   QString text_;
