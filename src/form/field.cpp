@@ -12,7 +12,14 @@ void Field::setEnabled(bool enabled) {
   emit enabledChanged(enabled);
 }
 
-TextField::TextField(const FieldSpec& spec) : Field(spec), text_(spec.startText) {}
+TextField::TextField(const FieldSpec& spec)
+    : Field(spec), text_(spec.startText), items_(spec.items), toolTips_(spec.items.size()) {}
+
+void TextField::addItem(const QString& item, const QString& toolTip) {
+  items_.append(item);
+  toolTips_.append(toolTip);
+  emit itemAdded(items_.size() - 1);
+}
 
 bool TextField::setText(const QString& text) {
   const QString next = spec().trimsBlanks ? trimBlanks(text) : text;
@@ -81,8 +88,7 @@ void CaptionField::click() {
   if (isEnabled()) emit clicked();
 }
 
-TabsField::TabsField(const FieldSpec& spec)
-    : Field(spec), selectable_(spec.items.size(), true) {}
+TabsField::TabsField(const FieldSpec& spec) : Field(spec), selectable_(spec.items.size(), true) {}
 
 bool TabsField::setCurrentIndex(int index) {
   if (index < 0 || index >= count()) return false;

@@ -57,12 +57,22 @@ class TextField : public Field {
 
   int typedLimit() const { return spec().typedLimit; }
   KeyFilter keyFilter() const { return spec().keyFilter; }
-  const QStringList& items() const { return spec().items; }
+
+  // List items (editable lists); most are fixed by the table, the port list grows at start-up.
+  const QStringList& items() const { return items_; }
+  // Adds an item at the end, with a tooltip that describes it (for example a port's device).
+  void addItem(const QString& item, const QString& toolTip = QString());
+  QString itemToolTip(int index) const { return toolTips_.value(index); }
 
   QVariant value() const override { return text_; }
 
+ signals:
+  void itemAdded(int index);
+
  private:
   QString text_;
+  QStringList items_;
+  QStringList toolTips_;
 };
 
 // Drop-down list whose text can only be one of its items.

@@ -29,8 +29,8 @@ struct FieldSpec {
   QString name;
   FieldKind kind = FieldKind::Text;
   Tab tab = Tab::RfRadio;
-  QString frame;    // caption of the frame that holds the control ("" for a page or the window)
-  QString caption;  // the control's own caption, or the text of the label beside it
+  QString frame;       // caption of the frame that holds the control ("" for a page or the window)
+  QString caption;     // the control's own caption, or the text of the label beside it
   int typedLimit = 0;  // characters the user may type; 0 for no limit
   QStringList items;   // list items, option button captions or tab captions, in order
   int minimum = 0;     // sliders

@@ -76,8 +76,7 @@ QStringList numbers(int first, int last) {
 }
 
 std::vector<FieldSpec> buildTable() {
-  const QStringList pttDelays = {"60ms",  "120ms", "180ms", "300ms",
-                                 "480ms", "600ms", "1000ms"};
+  const QStringList pttDelays = {"60ms", "120ms", "180ms", "300ms", "480ms", "600ms", "1000ms"};
   const QStringList transModes = {"Manual", "Auto", "Manual+Auto", "Smart", "Smart+Manual"};
   const QStringList aliases = {"Non",   "WIDE1",       "WIDE2",
                                "WIDE3", "WIDE1+WIDE2", "WIDE1+WIDE2+WIDE3"};
@@ -205,12 +204,11 @@ std::vector<FieldSpec> buildTable() {
       button("Command3", kPage, "Exit"),
 
       // Tab "GPRS SETUP", frame "GPRS CONFIG"
-      onGprsTab(textBox("Text27", kGprsConfig, "Callsign")
-                    .limit(9)
-                    .keys(upperCaseLetters)
-                    .trimmed()),
+      onGprsTab(
+          textBox("Text27", kGprsConfig, "Callsign").limit(9).keys(upperCaseLetters).trimmed()),
       onGprsTab(editableList("Combo17", kGprsConfig, "SSID").withItems(numbers(1, 14))),
-      onGprsTab(textBox("Text25", kGprsConfig, "Pass").limit(5).keys(digitsOnly).trimmed().masked()),
+      onGprsTab(
+          textBox("Text25", kGprsConfig, "Pass").limit(5).keys(digitsOnly).trimmed().masked()),
       // Regional APRS-IS rotate addresses, in the order China, Japan, Europe.
       onGprsTab(editableList("Combo15", kGprsConfig, "Server:")
                     .withItems({"asia.aprs2.net", "japan.aprs2.net", "euro.aprs2.net"})),

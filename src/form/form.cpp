@@ -139,8 +139,7 @@ Form::Form()
       TRAKON6_FIELD(Command6),
       TRAKON6_FIELD(Command7),
       TRAKON6_FIELD(Text24),
-      rules_(*this) {
-}
+      rules_(*this) {}
 
 #undef TRAKON6_FIELD
 

@@ -117,25 +117,25 @@ class Form {
   SliderField& Slider1;   // "Rx" volume
 
   // Frame "Config" and its frame "VER"
-  TextField& CmbCommPort;   // serial port
-  CaptionField& Command1;   // "Read Config" ("Stop" while a read runs)
-  CaptionField& Command2;   // "Write Config"
-  CaptionField& Command0;   // "Load Default"
-  CaptionField& Command4;   // "Load file"
-  CaptionField& Command5;   // "Save to file"
-  CaptionField& Label29;    // "Config Ver 20150214"
-  CaptionField& Label17;    // firmware version, "Trakon6 Ver" until a version line arrives
+  TextField& CmbCommPort;  // serial port
+  CaptionField& Command1;  // "Read Config" ("Stop" while a read runs)
+  CaptionField& Command2;  // "Write Config"
+  CaptionField& Command0;  // "Load Default"
+  CaptionField& Command4;  // "Load file"
+  CaptionField& Command5;  // "Save to file"
+  CaptionField& Label29;   // "Config Ver 20150214"
+  CaptionField& Label17;   // firmware version, "Trakon6 Ver" until a version line arrives
 
   CaptionField& Label19;   // status label in the frame "DISPLAY"
   CaptionField& Label20;   // title label " Trakon6 APRS Tracker"
   CaptionField& Command3;  // "Exit"
 
   // Tab "GPRS SETUP"
-  TextField& Text27;      // "Callsign"
-  TextField& Combo17;     // "SSID"
-  TextField& Text25;      // "Pass"
-  TextField& Combo15;     // "Server:"
-  TextField& Text20;      // "PORT"
+  TextField& Text27;       // "Callsign"
+  TextField& Combo17;      // "SSID"
+  TextField& Text25;       // "Pass"
+  TextField& Combo15;      // "Server:"
+  TextField& Text20;       // "PORT"
   CaptionField& Command8;  // "Load file"
   CaptionField& Command6;  // "Read"
   CaptionField& Command7;  // "Save and Write"

@@ -48,7 +48,9 @@ const QHash<QString, QString>& hintTexts() {
 
 }  // namespace
 
-QString hoverHint(const QString& controlName) { return hintTexts().value(controlName); }
+QString hoverHint(const QString& controlName) {
+  return hintTexts().value(controlName);
+}
 
 void pointerMovedOver(Form& form, Field& field) {
   if (!field.isEnabled()) return;
