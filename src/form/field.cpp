@@ -32,8 +32,10 @@ bool TextField::setText(const QString& text) {
 FixedListField::FixedListField(const FieldSpec& spec) : Field(spec), text_(spec.startText) {}
 
 bool FixedListField::setText(const QString& text) {
-  if (text == text_) return true;
+  // Checked first, so that "" is refused also while nothing is selected: a reading that fails
+  // on a list must fail whatever the list showed before.
   if (!items().contains(text)) return false;
+  if (text == text_) return true;
   text_ = text;
   emit changed();
   return true;
