@@ -22,7 +22,8 @@ void TextField::addItem(const QString& item, const QString& toolTip) {
 }
 
 bool TextField::setText(const QString& text) {
-  const QString next = spec().trimsBlanks ? trimBlanks(text) : text;
+  QString next = spec().trimsBlanks ? trimBlanks(text) : text;
+  if (spec().emptiedPast > 0 && next.size() > spec().emptiedPast) next.clear();
   if (next == text_) return true;
   text_ = next;
   emit changed();
@@ -146,6 +147,12 @@ FieldSpec FieldSpec::keys(KeyFilter filter) const {
 FieldSpec FieldSpec::trimmed() const {
   FieldSpec s = *this;
   s.trimsBlanks = true;
+  return s;
+}
+
+FieldSpec FieldSpec::emptiedWhenLongerThan(int characters) const {
+  FieldSpec s = *this;
+  s.emptiedPast = characters;
   return s;
 }
 

@@ -45,14 +45,16 @@ class Field : public QObject {
 };
 
 // Text box or editable list. A typed-length limit applies to typing only: text set by the
-// program is never cut. Fields that trim drop leading and trailing blanks on every change.
+// program is never cut. Fields that trim drop leading and trailing blanks on every change; the
+// GPRS display is emptied on a change that makes it longer than its size.
 class TextField : public Field {
   Q_OBJECT
  public:
   explicit TextField(const FieldSpec& spec);
 
   const QString& text() const { return text_; }
-  // Always accepted; returns true. The change reaction (trimming) runs before `changed`.
+  // Always accepted; returns true. The change reaction (trimming, emptying) runs before
+  // `changed`.
   bool setText(const QString& text);
 
   int typedLimit() const { return spec().typedLimit; }

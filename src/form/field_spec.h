@@ -39,6 +39,7 @@ struct FieldSpec {
   bool startEnabled = true;
   KeyFilter keyFilter = nullptr;
   bool trimsBlanks = false;  // change reaction: leading and trailing blanks are removed
+  int emptiedPast = 0;       // change reaction: a text longer than this is emptied; 0 for never
   bool secret = false;       // shown masked while not being edited
 
   FieldSpec limit(int characters) const;
@@ -48,6 +49,7 @@ struct FieldSpec {
   FieldSpec disabled() const;
   FieldSpec keys(KeyFilter filter) const;
   FieldSpec trimmed() const;
+  FieldSpec emptiedWhenLongerThan(int characters) const;
   FieldSpec masked() const;
 };
 

@@ -216,7 +216,8 @@ std::vector<FieldSpec> buildTable() {
       onGprsTab(button("Command8", kGprsConfig, "Load file")),
       onGprsTab(button("Command6", kGprsConfig, "Read")),
       onGprsTab(button("Command7", kGprsConfig, "Save and Write")),
-      onGprsTab(textBox("Text24", kGprsDisplay, QString())),
+      // The GPRS display keeps no tail: past 2000 characters it starts again from empty.
+      onGprsTab(textBox("Text24", kGprsDisplay, QString()).emptiedWhenLongerThan(2000)),
   };
 }
 
