@@ -1,0 +1,30 @@
+#pragma once
+// What a dialogue looks at after every await: is the object that runs it still there, and is
+// the link it began on still the same (not lost meanwhile)? A dialogue that finds either gone
+// ends at once, touching nothing and sending nothing.
+
+#include <QObject>
+#include <QPointer>
+
+#include "serial/session.h"
+
+namespace trakon6 {
+
+class DialogueGuard {
+ public:
+  DialogueGuard(QObject* owner, Session& session)
+      : owner_(owner), session_(&session), losses_(session.losses()) {}
+
+  // The owner and the session still exist.
+  bool alive() const { return owner_ && session_; }
+  // Alive, and the link has not been lost since the dialogue began.
+  bool holds() const { return alive() && session_->losses() == losses_; }
+  explicit operator bool() const { return holds(); }
+
+ private:
+  QPointer<QObject> owner_;
+  QPointer<Session> session_;
+  quint64 losses_;
+};
+
+}  // namespace trakon6

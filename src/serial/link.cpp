@@ -1,0 +1,26 @@
+#include "serial/link.h"
+
+#include "serial/wire_log.h"
+
+namespace trakon6 {
+
+void Link::write(const QByteArray& bytes) {
+  if (!isOpen()) {
+    qCDebug(lcWire).noquote() << "not sent, port closed:" << escapedBytes(bytes);
+    return;
+  }
+  qCDebug(lcWire).noquote() << ">>" << escapedBytes(bytes);
+  writeBytes(bytes);
+}
+
+void Link::deliver(const QByteArray& bytes) {
+  qCDebug(lcWire).noquote() << "<<" << escapedBytes(bytes);
+  emit received(bytes);
+}
+
+void Link::reportFailure(const QString& reason) {
+  qCDebug(lcWire).noquote() << "link failed:" << reason;
+  emit failed(reason);
+}
+
+}  // namespace trakon6

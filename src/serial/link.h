@@ -1,0 +1,57 @@
+#pragma once
+// The serial link as the dialogues see it: open a port by its name, write bytes, hear bytes.
+// Protocol code gets a Link and never a port, so tests can put the in-process tracker behind it.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace trakon6 {
+
+// Why a port could not be opened.
+enum class OpenFailure {
+  None,
+  NotAPortName,  // the text names no port ("COMx", "", ...)
+  Missing,       // no such device
+  Busy,          // another program holds it
+  NoPermission,  // the user may not open it
+  Other,
+};
+
+struct OpenResult {
+  OpenFailure failure = OpenFailure::None;
+  QString device;  // the device the port name stands for ("" when it names none)
+  QString detail;  // the system's own words, for failures of kind Other
+  bool ok() const { return failure == OpenFailure::None; }
+};
+
+class Link : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+  // Opens the port at 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control.
+  virtual OpenResult open(const QString& portName) = 0;
+  virtual void close() = 0;
+  virtual bool isOpen() const = 0;
+  // Bytes that arrived but have not been delivered yet are thrown away.
+  virtual void discardInput() = 0;
+
+  // Sends the bytes as they are; nothing is sent while the port is closed. Logged on the wire.
+  void write(const QByteArray& bytes);
+
+ signals:
+  // Bytes from the peer, in the order they came; a line may come in any number of pieces.
+  void received(const QByteArray& bytes);
+  // The open port stopped working (device gone, read error). The port is already closed.
+  void failed(const QString& reason);
+
+ protected:
+  virtual void writeBytes(const QByteArray& bytes) = 0;
+  // For implementations: logs the bytes and emits `received`.
+  void deliver(const QByteArray& bytes);
+  // For implementations, after they have closed the port: logs and emits `failed`.
+  void reportFailure(const QString& reason);
+};
+
+}  // namespace trakon6

@@ -1,0 +1,42 @@
+#include "serial/loopback_link.h"
+
+#include "serial/port_names.h"
+
+namespace trakon6 {
+
+OpenResult LoopbackLink::open(const QString& portName) {
+  OpenResult result;
+  const auto device = deviceForPortName(portName);
+  if (!device) {
+    result.failure = OpenFailure::NotAPortName;
+    return result;
+  }
+  result.device = *device;
+  if (!plugged_) {
+    result.failure = OpenFailure::Missing;
+  } else if (openFailure_ != OpenFailure::None) {
+    result.failure = openFailure_;
+  } else {
+    open_ = true;
+    openedPort_ = portName;
+    ++openings_;
+  }
+  return result;
+}
+
+void LoopbackLink::close() {
+  open_ = false;
+}
+
+void LoopbackLink::deliverFromPeer(const QByteArray& bytes) {
+  if (open_ && !bytes.isEmpty()) deliver(bytes);
+}
+
+void LoopbackLink::unplug(const QString& reason) {
+  plugged_ = false;
+  if (!open_) return;
+  open_ = false;
+  reportFailure(reason);
+}
+
+}  // namespace trakon6

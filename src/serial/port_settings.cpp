@@ -1,0 +1,202 @@
+#include "serial/port_settings.h"
+
+#include <optional>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include "form/form.h"
+
+namespace trakon6 {
+
+namespace {
+
+// The profile service hands back at most its buffer of 255 characters less the terminator.
+constexpr int kValueLimit = 254;
+
+bool isBlank(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+QString withoutBlanks(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && isBlank(text.at(begin))) ++begin;
+  while (end > begin && isBlank(text.at(end - 1))) --end;
+  return text.mid(begin, end - begin);
+}
+
+// The file as lines, and the line end it uses (CR LF unless it uses LF alone).
+struct IniText {
+  QStringList lines;
+  QString lineEnd = QStringLiteral("\r\n");
+};
+
+std::optional<IniText> load(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QString text = QString::fromLatin1(file.readAll());
+  IniText ini;
+  if (text.contains(QLatin1Char('\n')) && !text.contains(QLatin1String("\r\n"))) {
+    ini.lineEnd = QStringLiteral("\n");
+  }
+  ini.lines = text.split(QLatin1Char('\n'));
+  if (!ini.lines.isEmpty() && ini.lines.last().isEmpty()) ini.lines.removeLast();
+  for (QString& line : ini.lines) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  }
+  return ini;
+}
+
+// The name of a section line "[name]", or nothing for any other line.
+std::optional<QString> sectionName(const QString& line) {
+  const QString text = withoutBlanks(line);
+  if (!text.startsWith(QLatin1Char('['))) return std::nullopt;
+  const qsizetype close = text.indexOf(QLatin1Char(']'));
+  return withoutBlanks(text.mid(1, close < 0 ? -1 : close - 1));
+}
+
+// The key of a line "key=value", or nothing.
+std::optional<QString> keyName(const QString& line) {
+  const qsizetype equals = line.indexOf(QLatin1Char('='));
+  if (equals < 0) return std::nullopt;
+  return withoutBlanks(line.left(equals));
+}
+
+bool sameName(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Where a section's lines are: its header line and the line after its last line.
+struct SectionSpan {
+  qsizetype header = -1;
+  qsizetype end = -1;
+};
+
+SectionSpan findSection(const QStringList& lines, const QString& section) {
+  SectionSpan span;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const auto name = sectionName(lines.at(i));
+    if (!name) continue;
+    if (span.header >= 0) {
+      span.end = i;
+      return span;
+    }
+    if (sameName(*name, section)) span.header = i;
+  }
+  if (span.header >= 0) span.end = lines.size();
+  return span;
+}
+
+qsizetype findKey(const QStringList& lines, const SectionSpan& span, const QString& key) {
+  for (qsizetype i = span.header + 1; i < span.end; ++i) {
+    const auto name = keyName(lines.at(i));
+    if (name && sameName(*name, key)) return i;
+  }
+  return -1;
+}
+
+QString unquoted(const QString& value) {
+  if (value.size() >= 2) {
+    const QChar first = value.front();
+    if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first) {
+      return value.mid(1, value.size() - 2);
+    }
+  }
+  return value;
+}
+
+bool folderIsWritable(const QString& folder) {
+  const QFileInfo info(folder);
+  return info.isDir() && info.isWritable();
+}
+
+}  // namespace
+
+QString ReadINI(const QString& section, const QString& key, const QString& fileName) {
+  const auto ini = load(fileName);
+  if (!ini) return QString();
+  const SectionSpan span = findSection(ini->lines, section);
+  if (span.header < 0) return QString();
+  const qsizetype at = findKey(ini->lines, span, key);
+  if (at < 0) return QString();
+  const QString& line = ini->lines.at(at);
+  const QString value = unquoted(withoutBlanks(line.mid(line.indexOf(QLatin1Char('=')) + 1)));
+  return value.left(kValueLimit);
+}
+
+qint16 WriteINI(const QString& section, const QString& key, const QString& value,
+                const QString& fileName) {
+  IniText ini;
+  if (QFileInfo::exists(fileName)) {
+    const auto loaded = load(fileName);
+    if (!loaded) return 0;  // unreadable: leave it alone rather than overwrite it
+    ini = *loaded;
+  }
+  QStringList& lines = ini.lines;
+  const SectionSpan span = findSection(lines, section);
+  if (span.header < 0) {
+    lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
+    lines.append(key + QLatin1Char('=') + value);
+  } else if (const qsizetype at = findKey(lines, span, key); at >= 0) {
+    lines[at] = *keyName(lines.at(at)) + QLatin1Char('=') + value;
+  } else {
+    // After the section's last line that is not blank, so blank lines before the next
+    // section stay where they are.
+    qsizetype insertAt = span.end;
+    while (insertAt - 1 > span.header && withoutBlanks(lines.at(insertAt - 1)).isEmpty()) {
+      --insertAt;
+    }
+    lines.insert(insertAt, key + QLatin1Char('=') + value);
+  }
+
+  QSaveFile file(fileName);
+  file.setDirectWriteFallback(true);
+  if (!file.open(QIODevice::WriteOnly)) return 0;
+  QString text;
+  for (const QString& line : lines) text += line + ini.lineEnd;
+  file.write(text.toLatin1());
+  file.commit();
+  return 0;
+}
+
+PortSettings::PortSettings() {
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  const QString inProgramFolder = QDir(programFolder).filePath(kFileName);
+  const QFileInfo existing(inProgramFolder);
+  const bool programFolderWorks =
+      existing.exists() ? existing.isWritable() : folderIsWritable(programFolder);
+  if (programFolderWorks || programFolder.isEmpty()) {
+    filePath_ = inProgramFolder;
+  } else {
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    filePath_ = QDir(userFolder).filePath(kFileName);
+  }
+}
+
+void PortSettings::WriteCommSet(const QString& port, const QString& baudRate,
+                                const QString& stopBits, const QString& parity,
+                                const QString& dataBits, const QString& handshaking,
+                                const QString& inBufferSize, const QString& outBufferSize) const {
+  // The user's configuration folder may not exist yet.
+  QDir().mkpath(QFileInfo(filePath_).absolutePath());
+  WriteINI(kSection, QStringLiteral("par5"), port, filePath_);
+  WriteINI(kSection, QStringLiteral("par4"), baudRate, filePath_);
+  WriteINI(kSection, QStringLiteral("par1"), stopBits, filePath_);
+  WriteINI(kSection, QStringLiteral("par3"), parity, filePath_);
+  WriteINI(kSection, QStringLiteral("par2"), dataBits, filePath_);
+  WriteINI(kSection, QStringLiteral("par0"), handshaking, filePath_);
+  WriteINI(kSection, QStringLiteral("InBuff"), inBufferSize, filePath_);
+  WriteINI(kSection, QStringLiteral("OutBuff"), outBufferSize, filePath_);
+}
+
+void presetPortSelector(Form& form, const PortSettings& settings) {
+  form.CmbCommPort.setText(settings.read(QStringLiteral("par5")));
+}
+
+}  // namespace trakon6

@@ -1,0 +1,246 @@
+#include "serial/read_config.h"
+
+#include "form/form.h"
+#include "serial/port_settings.h"
+#include "serial/session.h"
+
+namespace trakon6 {
+
+namespace {
+
+const QString kIdleCaption = QStringLiteral("Read Config");
+const QString kStopCaption = QStringLiteral("Stop");
+const QString kLineBreak = QStringLiteral("\r\n");
+const QByteArray kHandshake = QByteArrayLiteral("\r\nSETUP\r\n");
+const QByteArray kDumpRequest = QByteArrayLiteral("\r\nDISP\r\n");
+const QString kConnectionFails = QStringLiteral("Connection fails");
+const QString kConnected = QStringLiteral("Connection is successful");
+const QString kReadError = QStringLiteral("Read Error..Again  try  read..........");
+const QString kReadSuccessfully = QStringLiteral("Read successfully");
+const QString kVirtualPosition = QStringLiteral("!3035.00N/11417.00ErPHG1010");
+
+QString attemptMessage(int n) {
+  return QStringLiteral("Please restart Trakon6......Connection ") + QString::number(n) +
+         QStringLiteral("/30Times......");
+}
+
+// A port text the read keeps: "COM" and anything (case-sensitive), or a device path.
+bool isPortText(const QString& text) {
+#ifdef Q_OS_WIN
+  return text.startsWith(QLatin1String("COM"));
+#else
+  return text.startsWith(QLatin1String("COM")) || text.startsWith(QLatin1String("/dev/"));
+#endif
+}
+
+}  // namespace
+
+ReadConfig::ReadConfig(Session& session, const PortSettings& settings, QObject* parent)
+    : QObject(parent), session_(session), settings_(settings) {
+  connect(&session_, &Session::linkLost, this, &ReadConfig::handleLinkLost);
+}
+
+void ReadConfig::click() {
+  handleClick();
+}
+
+QCoro::Task<> ReadConfig::handleClick() {
+  const DialogueGuard guard(this, session_);
+  Form& form = session_.form();
+
+  resetFields();
+  ++clicksSettling_;
+  co_await session_.clock().pause(kSettle);
+  if (!guard.alive()) co_return;
+  --clicksSettling_;
+
+  if (session_.isOpen()) {
+    // A read is running further on, inside one of its pauses: this click stops it. The read
+    // ends when it next looks at the caption.
+    form.Command1.setText(kIdleCaption);
+    session_.close();
+    form.Command1.setEnabled(true);
+    clickSettled_.resumeAll();
+    co_return;
+  }
+
+  // A read whose port another operation closed is superseded by this one.
+  const quint64 run = ++currentRun_;
+  running_ = true;
+  emit started();
+  form.Command1.setText(kStopCaption);
+  form.Command2.setEnabled(false);
+  clickSettled_.resumeAll();
+
+  if (!isPortText(form.CmbCommPort.text())) form.CmbCommPort.setText(QStringLiteral("COM1"));
+  settings_.WriteCommSet(form.CmbCommPort.text(), QStringLiteral("9600"), QStringLiteral("1"),
+                         QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
+                         QStringLiteral("2048"), QStringLiteral("2048"));
+  const bool opened = co_await session_.START();
+  if (!guard) co_return;
+  const bool goOn = co_await settle(guard, run);
+  if (!goOn) co_return;
+  if (!opened) {
+    // START has said in the status label why; back to idle.
+    form.Command1.setEnabled(true);
+    form.Command1.setText(kIdleCaption);
+    endRead(false);
+    co_return;
+  }
+
+  // Handshake. The flag is looked at after the next command has gone out, so a tracker that
+  // answers the first "SETUP" at once still gets a second one.
+  for (int n = 1;; ++n) {
+    form.Label19.setText(attemptMessage(n));
+    emit progress(Handshake, n, kHandshakeAttempts);
+    if (session_.isOpen()) session_.send(kHandshake);
+    if (!guard) co_return;
+    if (n == kHandshakeAttempts) {
+      appendStatus(kLineBreak + kConnectionFails);
+      closeRead();
+      endRead(false);
+      co_return;
+    }
+    if (stopRequested()) {
+      // The stop has already closed the port and restored the button.
+      appendStatus(kLineBreak + kConnectionFails);
+      endRead(false);
+      co_return;
+    }
+    if (session_.connected()) break;
+    const bool next = co_await pauseFor(kHandshakeInterval, guard, run);
+    if (!next) co_return;
+  }
+
+  // Dump request.
+  form.Label19.setText(kConnected + kLineBreak);
+  session_.setReadComplete(false);
+  bool succeeded = false;
+  for (int m = 1; m <= kDumpRequests; ++m) {
+    if (stopRequested()) {
+      endRead(false);
+      co_return;
+    }
+    emit progress(Request, m, kDumpRequests);
+    session_.send(kDumpRequest);
+    if (!guard) co_return;
+    const bool answered = co_await pauseFor(kRequestInterval, guard, run);
+    if (!answered) co_return;
+    if (session_.readComplete()) {
+      form.Label19.setText(kReadSuccessfully);
+      form.Command2.setEnabled(true);
+      succeeded = true;
+      break;
+    }
+    appendStatus(kReadError);
+  }
+
+  // The rest of the dump arrives in this pause and still reaches the fields.
+  session_.setConnected(false);
+  const bool closing = co_await pauseFor(kDumpTail, guard, run);
+  if (!closing) co_return;
+  closeRead();
+  endRead(succeeded);
+}
+
+void ReadConfig::resetFields() {
+  Form& form = session_.form();
+  form.Text1.setText(QString());
+  for (TextField* list : {&form.Combo5, &form.Combo1, &form.Combo9, &form.Combo10, &form.Combo11,
+                          &form.Combo12, &form.Combo13}) {
+    list->setText(QString());
+  }
+  form.Text4.setText(QString());
+  form.Check1.setState(CheckField::Clear);
+  form.Text6.setText(QString());
+  form.Text7.setText(QString());
+  form.Check2.setState(CheckField::Clear);
+  form.Check3.setState(CheckField::Clear);
+  form.Combo8.setEnabled(false);
+  form.Combo3.setText(QString());
+  form.Text10.setText(QString());
+  form.Option2.setSelected(0, true);
+  form.Check4.setState(CheckField::Clear);
+  form.Combo6.setText(QString());
+  form.Combo4.setText(QString());
+  form.Check5.setState(CheckField::Clear);
+  for (TextField* text : {&form.Text8, &form.Text9, &form.Text11, &form.Text12, &form.Text13,
+                          &form.Text14, &form.Text15}) {
+    text->setText(QString());
+  }
+  form.Check7.setState(CheckField::Clear);
+  form.Check8.setState(CheckField::Clear);
+  form.Option1.setSelected(0, false);
+  form.Option2.setSelected(0, false);
+  // 0 lies below the volume sliders' range: they refuse it and keep their value.
+  form.Slider2.setSliderValue(0);
+  form.Slider1.setSliderValue(0);
+  form.Slider3.setSliderValue(1);
+  for (CheckField* check :
+       {&form.Check9, &form.Check10, &form.Check11, &form.Check12, &form.Check13, &form.Check16}) {
+    check->setState(CheckField::Clear);
+  }
+  form.Text16.setText(QString());
+  form.Text16.setEnabled(false);
+  form.Check14.setEnabled(false);
+  form.Text17.setText(QString());
+  form.Check15.setState(CheckField::Clear);
+  form.Check6.setState(CheckField::Clear);
+  form.Text2.setText(kVirtualPosition);
+  form.Text2.setEnabled(false);
+  form.Command1.setEnabled(true);
+  form.Text3.setText(QString());
+  session_.setReadComplete(false);
+  form.TxtDisp.setText(QString());
+  session_.setConnected(false);
+}
+
+QCoro::Task<bool> ReadConfig::pauseFor(std::chrono::milliseconds duration, DialogueGuard guard,
+                                       quint64 run) {
+  co_await session_.clock().pause(duration);
+  if (!guard) co_return false;
+  const bool goOn = co_await settle(guard, run);
+  co_return goOn;
+}
+
+QCoro::Task<bool> ReadConfig::settle(DialogueGuard guard, quint64 run) {
+  while (clicksSettling_ > 0) {
+    co_await clickSettled_.wait();
+    if (!guard) co_return false;
+  }
+  co_return run == currentRun_;
+}
+
+bool ReadConfig::stopRequested() const {
+  return session_.form().Command1.text() == kIdleCaption;
+}
+
+void ReadConfig::appendStatus(const QString& text) {
+  CaptionField& status = session_.form().Label19;
+  status.setText(status.text() + text);
+}
+
+void ReadConfig::closeRead() {
+  Form& form = session_.form();
+  if (session_.isOpen()) session_.close();
+  form.Command1.setEnabled(true);
+  form.Command1.setText(kIdleCaption);
+  session_.lineBuffer().clear();
+}
+
+void ReadConfig::endRead(bool succeeded) {
+  if (!running_) return;
+  running_ = false;
+  emit finished(succeeded);
+}
+
+void ReadConfig::handleLinkLost() {
+  if (!running_) return;
+  // The session has closed the port and said so; the read ends at its next resume.
+  Form& form = session_.form();
+  form.Command1.setText(kIdleCaption);
+  form.Command1.setEnabled(true);
+  endRead(false);
+}
+
+}  // namespace trakon6

@@ -1,0 +1,31 @@
+#pragma once
+// The link over a real serial port (or a pseudo-terminal), through QSerialPort.
+
+#include <QSerialPort>
+
+#include "serial/link.h"
+
+namespace trakon6 {
+
+class SerialLink : public Link {
+  Q_OBJECT
+ public:
+  explicit SerialLink(QObject* parent = nullptr);
+  ~SerialLink() override;
+
+  OpenResult open(const QString& portName) override;
+  void close() override;
+  bool isOpen() const override { return port_.isOpen(); }
+  void discardInput() override;
+
+ protected:
+  void writeBytes(const QByteArray& bytes) override;
+
+ private:
+  void readAvailable();
+  void handleError(QSerialPort::SerialPortError error);
+
+  QSerialPort port_;
+};
+
+}  // namespace trakon6

@@ -1,0 +1,192 @@
+// trakon6-sim: the simulated tracker on a pseudo-terminal. Prints the device path of the
+// terminal's program side on one line to standard output once it is ready, and from then on
+// writes only to standard error, so a reader may close the pipe after the first line.
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include "serial/clock.h"
+#include "serial/wire_log.h"
+#include "sim/simulated_tracker.h"
+
+using namespace trakon6;
+
+namespace {
+
+// The symlink to remove when a signal ends the process.
+char linkToRemove[4096] = {};
+
+void endOnSignal(int signal) {
+  if (linkToRemove[0] != '\0') ::unlink(linkToRemove);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void logLine(const QString& text) {
+  std::fprintf(stderr, "trakon6-sim: %s\n", qPrintable(text));
+}
+
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "trakon6-sim: %s: %s\n", what, std::strerror(errno));
+  std::exit(2);
+}
+
+struct PseudoTerminal {
+  int master = -1;
+  int slave = -1;  // held open so the terminal survives the program closing its port
+  QString path;
+};
+
+PseudoTerminal openPseudoTerminal() {
+  PseudoTerminal pty;
+  pty.master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (pty.master < 0) fail("posix_openpt");
+  if (::grantpt(pty.master) != 0) fail("grantpt");
+  if (::unlockpt(pty.master) != 0) fail("unlockpt");
+  const char* name = ::ptsname(pty.master);
+  if (!name) fail("ptsname");
+  pty.path = QString::fromLocal8Bit(name);
+  pty.slave = ::open(name, O_RDWR | O_NOCTTY);
+  if (pty.slave < 0) fail("open slave");
+  // Raw and without echo until the program sets its own line settings.
+  termios settings{};
+  if (::tcgetattr(pty.slave, &settings) == 0) {
+    ::cfmakeraw(&settings);
+    ::cfsetispeed(&settings, B9600);
+    ::cfsetospeed(&settings, B9600);
+    ::tcsetattr(pty.slave, TCSANOW, &settings);
+  }
+  ::fcntl(pty.master, F_SETFL, ::fcntl(pty.master, F_GETFL) | O_NONBLOCK);
+  return pty;
+}
+
+void writeAll(int fd, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (n > 0) {
+      done += n;
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      // Nobody reads the port and its buffer is full: the bytes are lost, as on a real line.
+      logLine(QStringLiteral("%1 bytes lost").arg(bytes.size() - done));
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("trakon6-sim"));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "The Trakon6 tracker, simulated on a pseudo-terminal. Prints the terminal's device path "
+      "on standard output, then serves until it is ended."));
+  parser.addHelpOption();
+  const QCommandLineOption firmware(QStringLiteral("firmware"),
+                                    QStringLiteral("Version text of line 00."),
+                                    QStringLiteral("text"), TrackerBehaviour{}.firmware);
+  const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Never answer."));
+  const QCommandLineOption delay(QStringLiteral("delay"),
+                                 QStringLiteral("Answer this many milliseconds late."),
+                                 QStringLiteral("ms"), QStringLiteral("0"));
+  const QCommandLineOption noOk(QStringLiteral("no-ok"),
+                                QStringLiteral("Never acknowledge a write with OK."));
+  const QCommandLineOption split(QStringLiteral("split"),
+                                 QStringLiteral("Send answers in pieces of this many bytes."),
+                                 QStringLiteral("bytes"), QStringLiteral("0"));
+  const QCommandLineOption garbage(QStringLiteral("garbage"),
+                                   QStringLiteral("Send a line of noise before every line."));
+  const QCommandLineOption unplug(QStringLiteral("unplug-on"),
+                                  QStringLiteral("Vanish when this command arrives."),
+                                  QStringLiteral("setup|disp"));
+  const QCommandLineOption omit(QStringLiteral("omit"),
+                                QStringLiteral("Leave this line number out of the dump "
+                                               "(repeatable; 0 is the version line)."),
+                                QStringLiteral("number"));
+  const QCommandLineOption link(QStringLiteral("link"),
+                                QStringLiteral("Also make the terminal reachable at this path."),
+                                QStringLiteral("path"));
+  parser.addOptions({firmware, silent, delay, noOk, split, garbage, unplug, omit, link});
+  parser.process(app);
+
+  TrackerBehaviour behaviour;
+  behaviour.firmware = parser.value(firmware);
+  behaviour.silent = parser.isSet(silent);
+  behaviour.delay = std::chrono::milliseconds(parser.value(delay).toInt());
+  behaviour.acknowledges = !parser.isSet(noOk);
+  behaviour.chunkSize = parser.value(split).toInt();
+  behaviour.garbage = parser.isSet(garbage);
+  if (parser.value(unplug) == QLatin1String("setup")) {
+    behaviour.unplug = TrackerBehaviour::Unplug::OnSetup;
+  } else if (parser.value(unplug) == QLatin1String("disp")) {
+    behaviour.unplug = TrackerBehaviour::Unplug::OnDisp;
+  } else if (parser.isSet(unplug)) {
+    logLine(QStringLiteral("--unplug-on takes setup or disp"));
+    return 2;
+  }
+  for (const QString& number : parser.values(omit)) behaviour.omittedLines.insert(number.toInt());
+
+  std::signal(SIGPIPE, SIG_IGN);
+  PseudoTerminal pty = openPseudoTerminal();
+  QString reachableAt = pty.path;
+  if (parser.isSet(link)) {
+    const QByteArray linkPath = QFile::encodeName(parser.value(link));
+    ::unlink(linkPath.constData());
+    if (::symlink(QFile::encodeName(pty.path).constData(), linkPath.constData()) != 0) {
+      fail("symlink");
+    }
+    std::strncpy(linkToRemove, linkPath.constData(), sizeof linkToRemove - 1);
+    reachableAt = parser.value(link);
+  }
+  std::signal(SIGTERM, endOnSignal);
+  std::signal(SIGINT, endOnSignal);
+
+  RealClock clock;
+  SimulatedTracker tracker(clock, behaviour);
+  QObject::connect(&tracker, &SimulatedTracker::heardLine, [](const QByteArray& line) {
+    logLine(QStringLiteral("heard \"%1\"").arg(escapedBytes(line)));
+  });
+  QObject::connect(&tracker, &SimulatedTracker::transmit,
+                   [&pty](const QByteArray& bytes) { writeAll(pty.master, bytes); });
+
+  QSocketNotifier readable(pty.master, QSocketNotifier::Read);
+  QObject::connect(&readable, &QSocketNotifier::activated, [&] {
+    char buffer[512];
+    const ssize_t n = ::read(pty.master, buffer, sizeof buffer);
+    if (n > 0) tracker.receive(QByteArray(buffer, n));
+  });
+
+  QObject::connect(&tracker, &SimulatedTracker::unplugged, [&] {
+    logLine(QStringLiteral("unplugged"));
+    readable.setEnabled(false);
+    ::close(pty.slave);
+    ::close(pty.master);
+    if (linkToRemove[0] != '\0') ::unlink(linkToRemove);
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+  });
+
+  std::printf("%s\n", qPrintable(reachableAt));
+  std::fflush(stdout);
+  logLine(QStringLiteral("serving on %1, firmware \"%2\"").arg(pty.path, behaviour.firmware));
+  const int status = app.exec();
+  if (linkToRemove[0] != '\0') ::unlink(linkToRemove);
+  return status;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The tracker at the far end of the serial port, as a plain state machine. It answers "SETUP"
+// with a line beginning "SE", "DISP" with a dump of its configuration (version line 00 first,
+// then 01 to 28), stores the configuration lines it is written and answers "OK" after line 28.
+// Its behaviour can be made awkward: silent, late, without OK, answers split over many reads,
+// noise between lines, or a device that vanishes. Bytes in through `receive`, out through
+// `transmit`; delays run on the clock it is given.
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <set>
+
+#include <qcoro/qcorotask.h>
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace trakon6 {
+
+class Clock;
+
+struct TrackerBehaviour {
+  enum class Unplug { Never, OnSetup, OnDisp };
+
+  // Version text of line 00. "A" first with "T" fifth and "A" first with "4" fifth are the two
+  // firmware variants the program tells apart.
+  QString firmware = QStringLiteral("A3.0T 20150214");
+  bool silent = false;                 // never answers anything
+  std::chrono::milliseconds delay{0};  // how long after a command its answer begins
+  bool acknowledges = true;            // "OK" after line 28 of a write
+  int chunkSize = 0;                   // > 0: answers go out in pieces of this many bytes
+  bool garbage = false;                // a line of noise before every answer line
+  Unplug unplug = Unplug::Never;       // vanish when this command arrives
+  std::set<int> omittedLines;          // line numbers left out of the dump (0 is the version)
+};
+
+class SimulatedTracker : public QObject {
+  Q_OBJECT
+ public:
+  // The noise line sent before answer lines when `garbage` is on.
+  static const QByteArray kNoise;
+
+  explicit SimulatedTracker(Clock& clock, TrackerBehaviour behaviour = {},
+                            QObject* parent = nullptr);
+
+  // A plausible factory configuration, lines 01 to 28 as the tracker would send them.
+  static std::map<int, QByteArray> factoryConfiguration();
+
+  TrackerBehaviour& behaviour() { return behaviour_; }
+  // The stored configuration lines by number, without line ends ("01=NOCALL9").
+  const std::map<int, QByteArray>& configuration() const { return configuration_; }
+  void setConfigurationLine(int number, const QByteArray& line) { configuration_[number] = line; }
+  // Every complete line and command heard, in order, without line ends.
+  const QList<QByteArray>& heard() const { return heard_; }
+  bool hasVanished() const { return vanished_; }
+  bool inGprsMode() const { return gprsMode_; }
+
+  // After "GPRS1" the lines go to the modem instead, until "GPRS0"; the modem answers through
+  // `transmit` itself. Empty: the lines are dropped.
+  std::function<void(const QByteArray& line)> modem;
+
+ public slots:
+  // Bytes from the program.
+  void receive(const QByteArray& bytes);
+
+ signals:
+  // Bytes to the program.
+  void transmit(const QByteArray& bytes);
+  // The device has vanished: the port is gone.
+  void unplugged();
+  // A line or command was heard (for the simulator's log).
+  void heardLine(const QByteArray& line);
+
+ private:
+  void handleLine(const QByteArray& line);
+  void storeLine(int number, const QByteArray& line);
+  bool vanishOn(TrackerBehaviour::Unplug when);
+  QByteArray dump() const;
+  QCoro::Task<> answer(QByteArray lines);
+
+  Clock& clock_;
+  TrackerBehaviour behaviour_;
+  std::map<int, QByteArray> configuration_;
+  QList<QByteArray> heard_;
+  QByteArray pending_;
+  bool vanished_ = false;
+  bool gprsMode_ = false;
+};
+
+}  // namespace trakon6
