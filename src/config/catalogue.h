@@ -1,0 +1,201 @@
+#pragma once
+// The parameter catalogue of the configuration lines: code tables, value encodings and the
+// character positions of every parameter, shared by the writers (Write Config, Save to file,
+// the GPRS write) and the reader (the interpreter).
+//
+// A line is "NN=value": characters 1 and 2 are the parameter number, character 3 is "=", the
+// value starts at character 4. Positions are counted from 1 as the tracker counts them. Text
+// travels in Latin-1: one byte per character, the byte value being the character code.
+
+#include <QChar>
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <optional>
+#include <span>
+
+namespace trakon6 {
+
+class Field;
+class Form;
+class TextField;
+
+// ---------------------------------------------------------------------------------------------
+// Code tables: one code character per list text.
+
+struct CodedText {
+  char code;
+  QLatin1StringView text;
+};
+using CodeTable = std::span<const CodedText>;
+
+// 02: PTT delay.
+inline constexpr std::array<CodedText, 7> kPttDelayCodes{{
+    {'1', QLatin1StringView("60ms")},
+    {'2', QLatin1StringView("120ms")},
+    {'3', QLatin1StringView("180ms")},
+    {'4', QLatin1StringView("300ms")},
+    {'5', QLatin1StringView("480ms")},
+    {'6', QLatin1StringView("600ms")},
+    {'7', QLatin1StringView("1000ms")},
+}};
+
+// 03: decode output; entry i is the option button Option2(i).
+inline constexpr std::array<CodedText, 3> kDecodeOutputCodes{{
+    {'1', QLatin1StringView("KISS Out")},
+    {'2', QLatin1StringView("Waypoint")},
+    {'3', QLatin1StringView("UI Out")},
+}};
+
+// 05: Path1 as the tracker reports it; read only.
+inline constexpr std::array<CodedText, 7> kPathReadCodes{{
+    {'0', QLatin1StringView("Non")},
+    {'1', QLatin1StringView("WIDE1-1")},
+    {'2', QLatin1StringView("WIDE1-1 WIDE2-1")},
+    {'3', QLatin1StringView("WIDE1-1 WIDE2-2")},
+    {'4', QLatin1StringView("TEMP1-1")},
+    {'5', QLatin1StringView("TEMP1-1 WIDE2-1")},
+    {'6', QLatin1StringView("WIDE2-1")},
+}};
+
+// 07: transmit mode. The first three keep the fixed beacon delay, the smart ones replace it.
+inline constexpr std::array<CodedText, 5> kTransModeCodes{{
+    {'1', QLatin1StringView("Manual")},
+    {'2', QLatin1StringView("Auto")},
+    {'3', QLatin1StringView("Manual+Auto")},
+    {'4', QLatin1StringView("Smart")},
+    {'5', QLatin1StringView("Smart+Manual")},
+}};
+
+// 12: digipeater alias.
+inline constexpr std::array<CodedText, 6> kAliasCodes{{
+    {'0', QLatin1StringView("Non")},
+    {'1', QLatin1StringView("WIDE1")},
+    {'2', QLatin1StringView("WIDE2")},
+    {'3', QLatin1StringView("WIDE3")},
+    {'4', QLatin1StringView("WIDE1+WIDE2")},
+    {'5', QLatin1StringView("WIDE1+WIDE2+WIDE3")},
+}};
+
+// 28: MIC-E status. The codes run downward: the first list entry has the highest code.
+inline constexpr std::array<CodedText, 8> kMicEStatusCodes{{
+    {'7', QLatin1StringView("Off Duty")},
+    {'6', QLatin1StringView("En Route")},
+    {'5', QLatin1StringView("In Service")},
+    {'4', QLatin1StringView("Returning")},
+    {'3', QLatin1StringView("Committed")},
+    {'2', QLatin1StringView("Special")},
+    {'1', QLatin1StringView("Priority")},
+    {'0', QLatin1StringView("Emergency")},
+}};
+
+// The list text of a code, or nothing when the code is not in the table.
+std::optional<QLatin1StringView> textOfCode(CodeTable table, QChar code);
+// The code of a list text, or nothing when the text is not in the table.
+std::optional<char> codeOfText(CodeTable table, QStringView text);
+
+// 28, characters 17 and 18: the backlight time. The list text "ON" travels as "00" on the wire
+// and as "ON" in setup files; both read back as "ON".
+inline constexpr QLatin1StringView kBacklightOn("ON");
+inline constexpr QLatin1StringView kBacklightOnWire("00");
+QString backlightWireText(const QString& listText);
+QString backlightListText(QStringView pair);
+
+// 23: transmit power; Option1(0) is "1W", Option1(1) is "0.5W".
+inline constexpr int kOneWattOption = 0;
+inline constexpr int kHalfWattOption = 1;
+
+// The path lists' marker for no path; an empty list text means the same.
+inline constexpr QLatin1StringView kNoPath("Non");
+bool isEmptyPath(QStringView pathText);
+
+// ---------------------------------------------------------------------------------------------
+// Encodings.
+
+// Check boxes travel as "0" (clear) or "1". Grayed has no digit of its own: the wire leaves
+// the piece out (nothing), setup files and the "not clear" pieces write "1".
+enum class GrayedAs { Nothing, Ticked };
+std::optional<QChar> checkDigit(int state, GrayedAs grayed);
+
+// The text preceded by as many "0" as make `width` characters; a longer text stays as it is.
+QString padLeftZeros(const QString& text, int width);
+// The text followed by as many blanks as make `width` characters; a longer text stays as it is.
+QString padRightBlanks(const QString& text, int width);
+
+// Offset character c+k: the character whose code is `offset` plus the number the text shows,
+// rounded to a whole number (halves to even). Nothing when that code lies outside Latin-1.
+std::optional<QChar> offsetCharacter(QStringView number, int offset);
+std::optional<QChar> offsetCharacter(int number, int offset);
+
+inline constexpr int kSsidOffset = 48;       // 01: SSID 0 is "0", 12 is "<"
+inline constexpr int kMapOffsetOffset = 80;  // 14: offset 0 is "P", -45 "#", 45 "}"
+inline constexpr int kDigitOffset = 48;      // 21, 22, 28: volumes and squelch as digits
+// 14: a read offset of -47 (the character "!") is shown as -16.
+inline constexpr int kMapOffsetRead47 = -47;
+inline constexpr QLatin1StringView kMapOffsetShownFor47("-16");
+
+// ---------------------------------------------------------------------------------------------
+// Character positions, 1-based, as the lines carry them.
+
+struct Span {
+  int first;
+  int length;
+};
+
+inline constexpr int kValueStart = 4;  // first value character of every line
+
+// 01
+inline constexpr Span kCallsign{4, 6};
+inline constexpr int kCallsignSsid = 10;
+// 06
+inline constexpr int kOverlay = 4;
+inline constexpr int kSymbolTable = 5;
+// 08
+inline constexpr int kDelayWidth = 4;
+// 12
+inline constexpr int kDigiEnable = 4;
+inline constexpr int kAlias = 5;
+// 14
+inline constexpr int kMapOffsetEnable = 4;
+inline constexpr int kMapOffsetLon = 5;
+inline constexpr int kMapOffsetLat = 6;
+// 15
+inline constexpr int kVirtualGpsEnable = 4;
+inline constexpr Span kVirtualPosition{5, 27};
+// 16
+inline constexpr Span kFrequency{4, 8};
+// 25, 26, 27
+inline constexpr Span kPathName{4, 6};
+inline constexpr int kPathSsid = 10;
+
+// 18: the seven smart beaconing numbers, each left-padded with zeros to its width.
+struct SmartBeaconingPart {
+  TextField& (*field)(const Form&);
+  Span span;
+};
+extern const std::array<SmartBeaconingPart, 7> kSmartBeaconingParts;
+
+// 28: the status line, one piece per setting in the order the line carries them.
+struct StatusPiece {
+  enum Kind {
+    MicEStatus,  // one code character, kMicEStatusCodes
+    Check,       // "0" clear, "1" otherwise; reads "0" as clear, anything else as ticked
+    Squelch,     // slider value as a digit
+    TwoDigits,   // text left-padded with zeros to 2
+    Backlight,   // list text, "ON" as "00" on the wire
+  };
+  Kind kind;
+  Span span;
+  Field& (*field)(const Form&);
+};
+extern const std::array<StatusPiece, 12> kStatusPieces;
+
+// The text at `span` of `line`; positions beyond the end give what is there, possibly nothing.
+QStringView cut(QStringView line, Span span);
+// The text from 1-based `first` to the end.
+QStringView tailFrom(QStringView line, int first);
+// The character at 1-based `position`, or nothing when the line is shorter.
+std::optional<QChar> characterAt(QStringView line, int position);
+
+}  // namespace trakon6

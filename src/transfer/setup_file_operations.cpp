@@ -1,0 +1,78 @@
+#include "transfer/setup_file_operations.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "config/interpreter.h"
+#include "form/form.h"
+#include "transfer/setup_file.h"
+
+namespace trakon6 {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+}  // namespace
+
+FilePicker::Request loadFileRequest(const QString& programFolder) {
+  return {FilePicker::Purpose::Open, QStringLiteral("请选择要打开的文件"),
+          QStringLiteral("ini文件(*.ini)"), programFolder, false};
+}
+
+FilePicker::Request saveFileRequest(const QString& programFolder) {
+  return {FilePicker::Purpose::Save, QStringLiteral("Save"), QStringLiteral("setup file(*.ini)"),
+          programFolder, true};
+}
+
+FileOutcome loadFile(Form& form, QString& lineBuffer, FilePicker& picker,
+                     const QString& programFolder) {
+  const QString name = picker.pick(loadFileRequest(programFolder));
+  if (name.isEmpty()) return FileOutcome::Cancelled;
+  form.TxtDisp.setText(name + kLineEnd + kLineEnd);
+
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) {
+    form.Label19.setText(QStringLiteral("Cannot open %1: %2").arg(name, file.errorString()));
+    return FileOutcome::FileError;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    form.Label19.setText(QStringLiteral("Cannot read %1: %2").arg(name, file.errorString()));
+    return FileOutcome::FileError;
+  }
+  // Closed before any line is applied, so a file whose load stops can be saved over at once.
+  file.close();
+
+  const QStringList lines = splitSetupFileLines(bytes);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    lineBuffer = lines[i];
+    form.TxtDisp.setText(form.TxtDisp.text() + lineBuffer + kLineEnd);
+    if (!peizhi(lineBuffer, form)) {
+      form.Label19.setText(
+          QStringLiteral("Load stopped at line %1: %2").arg(QString::number(i + 1), lineBuffer));
+      return FileOutcome::Stopped;
+    }
+  }
+  return FileOutcome::Done;
+}
+
+FileOutcome saveToFile(Form& form, FilePicker& picker, const QString& programFolder) {
+  const QString name = picker.pick(saveFileRequest(programFolder));
+  if (name.isEmpty()) return FileOutcome::Cancelled;
+
+  const SetupFileLines content = setupFileLines(form);
+  if (!content.ok()) {
+    form.Label19.setText(content.failure);
+    return FileOutcome::Stopped;
+  }
+  const QByteArray bytes = setupFileBytes(content.lines);
+  QSaveFile file(name);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    form.Label19.setText(QStringLiteral("Cannot write %1: %2").arg(name, file.errorString()));
+    return FileOutcome::FileError;
+  }
+  return FileOutcome::Done;
+}
+
+}  // namespace trakon6
