@@ -61,7 +61,7 @@ std::map<int, QByteArray> SimulatedTracker::factoryConfiguration() {
       {25, "25=WIDE1 1"},
       {26, "26=WIDE2 1"},
       {27, "27=WIDE3 1"},
-      {28, "28=71111101000100"},  // Off Duty; Volt, Temp, TF/X; squelch 1; blue LED; every 10
+      {28, "28=711111010001000"},  // Off Duty; Volt, Temp, TF/X; squelch 1; blue LED; every 10
   };
 }
 

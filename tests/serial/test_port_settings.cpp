@@ -1,0 +1,126 @@
+// The port settings file: results as the platform's INI profile service gives them.
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "form/form.h"
+#include "serial/port_settings.h"
+
+using namespace trakon6;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+void writeReadConfigSet(const PortSettings& settings, const QString& port) {
+  settings.WriteCommSet(port, "9600", "1", "n", "8", "0", "2048", "2048");
+}
+
+}  // namespace
+
+class PortSettingsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { QVERIFY(dir_.isValid()); }
+
+  void firstWriteCreatesTheNineLinesInOrder() {
+    const PortSettings settings(dir_.filePath("Sertavo.ini"));
+    writeReadConfigSet(settings, "COM3");
+    QCOMPARE(contents(settings.filePath()),
+             QByteArray("[Sertavo]\r\npar5=COM3\r\npar4=9600\r\npar1=1\r\npar3=n\r\npar2=8\r\n"
+                        "par0=0\r\nInBuff=2048\r\nOutBuff=2048\r\n"));
+    QCOMPARE(settings.read("par5"), QString("COM3"));
+  }
+
+  void rewritingReplacesValuesInPlace() {
+    const QString path = dir_.filePath("Sertavo.ini");
+    put(path, "; kept\r\n[Sertavo]\r\nOutBuff=1024\r\npar5=COM3\r\nextra=yes\r\n");
+    const PortSettings settings(path);
+    writeReadConfigSet(settings, "COM12");
+    QCOMPARE(contents(path), QByteArray("; kept\r\n[Sertavo]\r\nOutBuff=2048\r\npar5=COM12\r\n"
+                                        "extra=yes\r\npar4=9600\r\npar1=1\r\npar3=n\r\npar2=8\r\n"
+                                        "par0=0\r\nInBuff=2048\r\n"));
+    const QByteArray once = contents(path);
+    writeReadConfigSet(settings, "COM12");
+    QCOMPARE(contents(path), once);
+  }
+
+  void newKeyGoesAtTheEndOfItsSection() {
+    const QString path = dir_.filePath("other.ini");
+    put(path, "[First]\nx=1\n\n[Sertavo]\npar5=COM2\n\n[Last]\ny=2\n");
+    WriteINI("sertavo", "par4", "9600", path);
+    WriteINI("Missing", "z", "3", path);
+    // The file's own LF line ends are kept; the blank line before [Last] stays before it.
+    QCOMPARE(contents(path),
+             QByteArray("[First]\nx=1\n\n[Sertavo]\npar5=COM2\npar4=9600\n\n[Last]\ny=2\n"
+                        "[Missing]\nz=3\n"));
+  }
+
+  void readingGivesWhatTheProfileServiceGives_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    const QByteArray file = "[Other]\r\npar5=COM9\r\n[Sertavo]\r\n  Par5 =  COM4 \r\nq=\"x y\"\r\n";
+    QTest::newRow("names ignore case and blanks") << file << "SERTAVO"
+                                                  << "PAR5"
+                                                  << "COM4";
+    QTest::newRow("quotes dropped") << file << "Sertavo"
+                                    << "q"
+                                    << "x y";
+    QTest::newRow("missing key") << file << "Sertavo"
+                                 << "par4"
+                                 << "";
+    QTest::newRow("missing section") << file << "Nowhere"
+                                     << "par5"
+                                     << "";
+    QTest::newRow("key of another section")
+        << QByteArray("[Other]\r\npar4=1\r\n[Sertavo]\r\n") << "Sertavo"
+        << "par4"
+        << "";
+    QTest::newRow("long value cut to 254") << QByteArray("[S]\r\nk=" + QByteArray(300, 'v')) << "S"
+                                           << "k" << QString(254, 'v');
+  }
+  void readingGivesWhatTheProfileServiceGives() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const QString path = dir_.filePath("read.ini");
+    put(path, file);
+    QCOMPARE(ReadINI(section, key, path), expected);
+  }
+
+  void missingFileReadsEmptyAndPresetsAnEmptySelector() {
+    const PortSettings settings(dir_.filePath("absent.ini"));
+    Form form;
+    form.CmbCommPort.setText("COM7");
+    presetPortSelector(form, settings);
+    QCOMPARE(form.CmbCommPort.text(), QString());
+
+    writeReadConfigSet(settings, "/dev/ttyUSB0");
+    presetPortSelector(form, settings);
+    QCOMPARE(form.CmbCommPort.text(), QString("/dev/ttyUSB0"));
+  }
+
+  void settingsInAFolderNotYetMadeAreStored() {
+    const PortSettings settings(dir_.filePath("user/config/Sertavo.ini"));
+    writeReadConfigSet(settings, "COM1");
+    QCOMPARE(settings.read("OutBuff"), QString("2048"));
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+QTEST_GUILESS_MAIN(PortSettingsTest)
+#include "test_port_settings.moc"
