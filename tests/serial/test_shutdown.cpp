@@ -1,0 +1,114 @@
+// Exit (ask, then "EXIT" twice) and closing the window (close the port, send nothing).
+
+#include <QtTest>
+
+#include "serial/exit_dialogue.h"
+#include "serial/read_config.h"
+#include "serial_rig.h"
+
+using namespace trakon6;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray kExit = "EXIT";
+
+class ScriptedQuestion : public ExitQuestion {
+ public:
+  ScriptedQuestion(Session& session, bool answer) : session_(session), answer_(answer) {}
+  bool confirmExit() override {
+    labelWhenAsked = session_.form().Label19.text();
+    portOpenWhenAsked = session_.isOpen();
+    ++asked;
+    return answer_;
+  }
+  int asked = 0;
+  QString labelWhenAsked;
+  bool portOpenWhenAsked = false;
+
+ private:
+  Session& session_;
+  bool answer_;
+};
+
+}  // namespace
+
+class ShutdownTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void exitAsksAndTellsTheTracker_data() {
+    QTest::addColumn<QString>("storedPort");
+    QTest::addColumn<int>("openFailure");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("label");  // Label19 when asked, and afterwards (start of it)
+    QTest::addColumn<QList<std::chrono::milliseconds>>("exitTimes");
+
+    const QString opening = "ComPortCOM3 is Open , Connecting.....";
+    QTest::newRow("yes") << "COM3" << int(OpenFailure::None) << true << opening
+                         << QList({400ms, 600ms});
+    QTest::newRow("no") << "COM3" << int(OpenFailure::None) << false << opening
+                        << QList<std::chrono::milliseconds>();
+    QTest::newRow("no port stored yet, yes")
+        << "" << int(OpenFailure::None) << true << "No serial port has been chosen yet"
+        << QList<std::chrono::milliseconds>();
+    QTest::newRow("port busy, no")
+        << "COM3" << int(OpenFailure::Busy) << false
+        << "Cannot open COM3 (/dev/ttyS2): another program" << QList<std::chrono::milliseconds>();
+  }
+  void exitAsksAndTellsTheTracker() {
+    QFETCH(QString, storedPort);
+    QFETCH(int, openFailure);
+    QFETCH(bool, answer);
+    QFETCH(QString, label);
+    QFETCH(QList<std::chrono::milliseconds>, exitTimes);
+
+    SerialRig rig;
+    if (!storedPort.isEmpty()) rig.storePort(storedPort);
+    rig.link->setOpenFailure(OpenFailure(openFailure));
+    ScriptedQuestion question(rig.session, answer);
+    ExitDialogue exitDialogue(rig.session, question);
+    int ends = 0;
+    QObject::connect(&exitDialogue, &ExitDialogue::endRequested, [&] { ++ends; });
+
+    QObject::connect(&rig.form.Command3, &CaptionField::clicked, &exitDialogue,
+                     &ExitDialogue::click);
+    rig.form.Command3.click();
+    // An opened port is given its 200 ms first; a failed opening asks at once.
+    const bool opens = openFailure == int(OpenFailure::None) && !storedPort.isEmpty();
+    QCOMPARE(question.asked, opens ? 0 : 1);
+    QVERIFY(rig.clock.runUntilIdle());
+
+    QCOMPARE(question.asked, 1);
+    QVERIFY(question.labelWhenAsked.startsWith(label));
+    QVERIFY(rig.form.Label19.text().startsWith(label));
+    QCOMPARE(question.portOpenWhenAsked,
+             openFailure == int(OpenFailure::None) && !storedPort.isEmpty());
+    // "EXIT" twice, 200 ms apart, without line ends, and nothing else.
+    QCOMPARE(rig.sentTimes(kExit), exitTimes);
+    QCOMPARE(rig.sent.size(), exitTimes.size());
+    QCOMPARE(ends, answer ? 1 : 0);
+    QVERIFY(!rig.session.isOpen());
+    if (!exitTimes.isEmpty()) QCOMPARE(rig.tracker.heard(), QList<QByteArray>({kExit, kExit}));
+  }
+
+  void closingTheWindowDuringAReadClosesThePortAndSendsNothing() {
+    TrackerBehaviour silent;
+    silent.silent = true;
+    SerialRig rig(silent);
+    ReadConfig read(rig.session, rig.settings);
+    rig.form.CmbCommPort.setText("COM3");
+    read.click();
+    rig.clock.advance(1000ms);
+    const qsizetype sentBefore = rig.sent.size();
+    QVERIFY(rig.session.isOpen());
+
+    rig.session.unload();
+    QVERIFY(!rig.session.isOpen());
+    QVERIFY(rig.clock.runUntilIdle());
+    QCOMPARE(rig.sent.size(), sentBefore);
+    QCOMPARE(rig.form.Command1.text(), QString("Read Config"));
+  }
+};
+
+QTEST_GUILESS_MAIN(ShutdownTest)
+#include "test_shutdown.moc"
