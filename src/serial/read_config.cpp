@@ -84,7 +84,7 @@ QCoro::Task<> ReadConfig::handleClick() {
     // START has said in the status label why; back to idle.
     form.Command1.setEnabled(true);
     form.Command1.setText(kIdleCaption);
-    endRead(false);
+    endRead(Outcome::PortUnavailable);
     co_return;
   }
 
@@ -98,13 +98,13 @@ QCoro::Task<> ReadConfig::handleClick() {
     if (n == kHandshakeAttempts) {
       appendStatus(kLineBreak + kConnectionFails);
       closeRead();
-      endRead(false);
+      endRead(Outcome::NoAnswer);
       co_return;
     }
     if (stopRequested()) {
       // The stop has already closed the port and restored the button.
       appendStatus(kLineBreak + kConnectionFails);
-      endRead(false);
+      endRead(Outcome::Stopped);
       co_return;
     }
     if (session_.connected()) break;
@@ -118,7 +118,7 @@ QCoro::Task<> ReadConfig::handleClick() {
   bool succeeded = false;
   for (int m = 1; m <= kDumpRequests; ++m) {
     if (stopRequested()) {
-      endRead(false);
+      endRead(Outcome::Stopped);
       co_return;
     }
     emit progress(Request, m, kDumpRequests);
@@ -140,7 +140,7 @@ QCoro::Task<> ReadConfig::handleClick() {
   const bool closing = co_await pauseFor(kDumpTail, guard, run);
   if (!closing) co_return;
   closeRead();
-  endRead(succeeded);
+  endRead(succeeded ? Outcome::Succeeded : Outcome::Incomplete);
 }
 
 void ReadConfig::resetFields() {
@@ -228,10 +228,11 @@ void ReadConfig::closeRead() {
   session_.lineBuffer().clear();
 }
 
-void ReadConfig::endRead(bool succeeded) {
+void ReadConfig::endRead(Outcome outcome) {
   if (!running_) return;
   running_ = false;
-  emit finished(succeeded);
+  outcome_ = outcome;
+  emit finished(outcome == Outcome::Succeeded);
 }
 
 void ReadConfig::handleLinkLost() {
@@ -240,7 +241,7 @@ void ReadConfig::handleLinkLost() {
   Form& form = session_.form();
   form.Command1.setText(kIdleCaption);
   form.Command1.setEnabled(true);
-  endRead(false);
+  endRead(Outcome::LinkLost);
 }
 
 }  // namespace trakon6

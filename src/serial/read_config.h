@@ -22,6 +22,16 @@ class ReadConfig : public QObject {
  public:
   enum Stage { Handshake, Request };
   Q_ENUM(Stage)
+  // How the last read ended.
+  enum class Outcome {
+    None,             // no read has ended yet
+    Succeeded,        // "Read successfully"
+    PortUnavailable,  // the port could not be opened
+    NoAnswer,         // 30 handshakes without an answer
+    Incomplete,       // 5 dump requests without a version or PTT delay line
+    Stopped,          // a second click stopped it
+    LinkLost,         // the port stopped working
+  };
 
   static constexpr int kHandshakeAttempts = 30;
   static constexpr int kDumpRequests = 5;
@@ -36,6 +46,7 @@ class ReadConfig : public QObject {
 
   // A read is between its start and its end.
   bool isRunning() const { return running_; }
+  Outcome lastOutcome() const { return outcome_; }
 
  public slots:
   // The click of Command1: starts a read, or stops the running one.
@@ -59,12 +70,13 @@ class ReadConfig : public QObject {
   bool stopRequested() const;
   void appendStatus(const QString& text);
   void closeRead();
-  void endRead(bool succeeded);
+  void endRead(Outcome outcome);
   void handleLinkLost();
 
   Session& session_;
   const PortSettings& settings_;
   bool running_ = false;
+  Outcome outcome_ = Outcome::None;
   quint64 currentRun_ = 0;
   int clicksSettling_ = 0;
   WaitList clickSettled_;

@@ -83,6 +83,7 @@ class ReadConfigTest : public QObject {
                                             {ReadConfig::Handshake, 2, 30},
                                             {ReadConfig::Request, 1, 5}}));
     QCOMPARE(rig.outcomes, QList({true}));
+    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::Succeeded);
     QCOMPARE(rig.session.lineBuffer(), QString());
     QCOMPARE(rig.settings.read("par5"), QString("COM3"));
     QCOMPARE(rig.link->openedPort(), QString("COM3"));
@@ -145,6 +146,7 @@ class ReadConfigTest : public QObject {
     QCOMPARE(rig.clock.now(), 14800ms);  // closed right after the 30th, without a pause
     rig.expectIdle();
     QCOMPARE(rig.outcomes, QList({false}));
+    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::NoAnswer);
   }
 
   void secondClickStopsTheHandshake_data() {
@@ -182,6 +184,7 @@ class ReadConfigTest : public QObject {
     rig.expectIdle();
     QVERIFY(!rig.form.Command2.isEnabled());
     QCOMPARE(rig.outcomes, QList({false}));
+    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::Stopped);
   }
 
   void secondClickStopsTheDumpRequests() {
@@ -195,6 +198,7 @@ class ReadConfigTest : public QObject {
 
     QCOMPARE(rig.sentCount(kDisp), 2);
     QCOMPARE(rig.form.Label19.text(), "Connection is successful\r\n" + kReadError + kReadError);
+    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::Stopped);
     rig.expectIdle();
     QVERIFY(!rig.form.Command2.isEnabled());
   }
@@ -210,6 +214,7 @@ class ReadConfigTest : public QObject {
     QCOMPARE(rig.form.Label19.text(), "Connection is successful\r\n" + kReadError.repeated(5));
     QCOMPARE(rig.form.Text1.text(), QString("NOCALL"));  // the lines still reached the fields
     QVERIFY(!rig.form.Command2.isEnabled());
+    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::Incomplete);
     rig.expectIdle();
   }
 
@@ -263,6 +268,7 @@ class ReadConfigTest : public QObject {
     rig.expectIdle();
     QVERIFY(!rig.form.Command2.isEnabled());
     QCOMPARE(rig.outcomes, QList({false}));
+    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::PortUnavailable);
   }
 
   void portVanishingEndsTheRead_data() {
@@ -289,6 +295,7 @@ class ReadConfigTest : public QObject {
     rig.expectIdle();
     QVERIFY(!rig.form.Command2.isEnabled());
     QCOMPARE(rig.outcomes, QList({false}));
+    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::LinkLost);
 
     // With a tracker plugged in again, the next read works.
     rig.link->plugIn();
