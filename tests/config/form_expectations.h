@@ -36,6 +36,31 @@ inline QString mismatches(const Form& form, const QStringList& expectations) {
   return found.join(u'\n');
 }
 
+// Sets fields through their setters from "Name=value" assignments: the text of text boxes and
+// lists, the state of check boxes, the value of sliders, the selected index of option groups.
+// Returns the assignments that could not be made.
+inline QString assign(Form& form, const QStringList& assignments) {
+  QStringList refused;
+  for (const QString& assignment : assignments) {
+    const qsizetype equals = assignment.indexOf(u'=');
+    const QString value = assignment.mid(equals + 1);
+    Field* field = form.find(assignment.left(equals));
+    bool done = false;
+    if (auto* text = qobject_cast<TextField*>(field))
+      done = text->setText(value);
+    else if (auto* list = qobject_cast<FixedListField*>(field))
+      done = list->setText(value);
+    else if (auto* box = qobject_cast<CheckField*>(field))
+      done = box->setState(value.toInt());
+    else if (auto* slider = qobject_cast<SliderField*>(field))
+      done = slider->setSliderValue(value.toInt());
+    else if (auto* group = qobject_cast<OptionGroupField*>(field))
+      done = group->setSelected(value.toInt(), true);
+    if (!done) refused << assignment;
+  }
+  return refused.join(u'\n');
+}
+
 // Every field's value and enabled state.
 using FormSnapshot = QMap<QString, QPair<QVariant, bool>>;
 

@@ -1,0 +1,131 @@
+// trakon6ctl, run as a separate process: what it writes, what it shows, and its exit statuses.
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "form/form.h"
+
+namespace {
+
+const QString kFactoryFile = QStringLiteral(TRAKON6_TEST_DATA "/setup_factory_set.ini");
+const QString kStoppingFile = QStringLiteral(TRAKON6_TEST_DATA "/setup_stops_at_callsign.ini");
+
+struct Run {
+  int exitCode = -1;
+  QByteArray out;
+  QString err;
+};
+
+Run trakon6ctl(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(TRAKON6CTL), arguments);
+  Run run;
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return run;
+  run.exitCode = process.exitCode();
+  run.out = process.readAllStandardOutput();
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+QByteArray contentOf(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return "(unreadable)";
+  return file.readAll();
+}
+
+QJsonObject fieldsOf(const QByteArray& json) {
+  return QJsonDocument::fromJson(json).object().value("fields").toObject();
+}
+
+}  // namespace
+
+class Trakon6ctlTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void defaultsWritesTheReferenceFile() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("defaults.ini");
+    const Run run = trakon6ctl({"defaults", "-o", name});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(contentOf(name), contentOf(kFactoryFile));
+    QCOMPARE(run.err, QString("Default Load Successed\n"));
+  }
+
+  void showJsonGivesEveryField() {
+    const Run run = trakon6ctl({"show", "--json", kFactoryFile});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QJsonObject fields = fieldsOf(run.out);
+    QCOMPARE(fields.size(), qsizetype(trakon6::Form().fields().size()));
+    auto value = [&](const char* name) { return fields.value(name).toObject().value("value"); };
+    auto enabled = [&](const char* name) {
+      return fields.value(name).toObject().value("enabled").toBool();
+    };
+    QCOMPARE(value("Text1").toString(), QString("NOCALL"));
+    QCOMPARE(value("Combo16").toString(), QString("ON"));
+    QCOMPARE(value("Text2").toString(), QString("!3035.00N/11417.00ErPHG1010"));
+    QCOMPARE(value("Check3").toInt(), 1);
+    QCOMPARE(value("Slider1").toInt(), 8);
+    QCOMPARE(value("Option2").toInt(), 0);
+    QCOMPARE(value("Label17").toString(), QString("Trakon6 Ver"));
+    QVERIFY(value("TxtDisp").toString().startsWith(QFileInfo(kFactoryFile).absoluteFilePath() +
+                                                   "\r\n\r\n[Pelvar]\r\n"));
+    QVERIFY(!enabled("Text2"));
+    QVERIFY(enabled("Text10"));
+    QVERIFY(!enabled("Command2"));
+  }
+
+  void showOfAFileThatStopsEarly() {
+    const Run run = trakon6ctl({"show", "--json", kStoppingFile});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QString("Load stopped at line 3: 01=AB\n"));
+    const QJsonObject fields = fieldsOf(run.out);
+    QCOMPARE(fields.value("Text1").toObject().value("value").toString(), QString("AB"));
+    QCOMPARE(fields.value("Combo2").toObject().value("value").toString(), QString());
+  }
+
+  void showWithoutJsonPrintsOneLinePerField() {
+    const Run run = trakon6ctl({"show", kFactoryFile});
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), qsizetype(trakon6::Form().fields().size()));
+    QVERIFY(lines.contains("Text1        \"NOCALL\""));
+    QVERIFY(lines.contains("Check3       1"));
+    QVERIFY(lines.contains("Text3        \"144.6400\"  (disabled)"));
+  }
+
+  void exitStatuses_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("no command") << QStringList{} << 2;
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2;
+    QTest::newRow("show without file") << QStringList{"show"} << 2;
+    QTest::newRow("show with two files") << QStringList{"show", kFactoryFile, kFactoryFile} << 2;
+    QTest::newRow("show with unknown option") << QStringList{"show", "--xml", kFactoryFile} << 2;
+    QTest::newRow("defaults without -o") << QStringList{"defaults"} << 2;
+    QTest::newRow("defaults with a stray argument")
+        << QStringList{"defaults", "-o", "x.ini", "y.ini"} << 2;
+    QTest::newRow("show of a missing file") << QStringList{"show", "/nonexistent/x.ini"} << 4;
+    QTest::newRow("defaults into a missing folder")
+        << QStringList{"defaults", "-o", "/nonexistent/x.ini"} << 4;
+    QTest::newRow("overview help") << QStringList{"--help"} << 0;
+    QTest::newRow("show help") << QStringList{"show", "--help"} << 0;
+    QTest::newRow("defaults help") << QStringList{"defaults", "--help"} << 0;
+  }
+
+  void exitStatuses() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    const Run run = trakon6ctl(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) QVERIFY(run.out.startsWith("Usage: trakon6ctl"));
+    if (exitCode == 2) QVERIFY(!run.err.isEmpty());
+    if (exitCode == 4) QVERIFY2(run.err.contains("/nonexistent/x.ini"), qPrintable(run.err));
+  }
+};
+
+QTEST_GUILESS_MAIN(Trakon6ctlTest)
+#include "test_trakon6ctl.moc"

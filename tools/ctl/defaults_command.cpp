@@ -1,0 +1,40 @@
+// trakon6ctl defaults -o FILE: "Load Default", then "Save to file" to FILE.
+
+#include <QFileInfo>
+
+#include "command_line.h"
+#include "form/form.h"
+#include "transfer/factory_set.h"
+#include "transfer/file_picker.h"
+#include "transfer/setup_file_operations.h"
+
+namespace trakon6::ctl {
+
+namespace {
+
+const QString kName = QStringLiteral("defaults");
+
+int run(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Writes the factory set as a setup file.");
+  const QCommandLineOption output({"o", "output"}, "Write the setup file to FILE.", "FILE");
+  parser.addOption(output);
+  if (const auto status = parseArguments(parser, kName, "-o FILE", arguments)) return *status;
+  if (!parser.positionalArguments().isEmpty())
+    return wrongUsage(kName, "unexpected argument " + parser.positionalArguments().front());
+  if (parser.value(output).isEmpty()) return wrongUsage(kName, "needs -o FILE");
+
+  Form form;
+  echoStatusToStandardError(form);
+  loadDefault(form);
+  FixedFilePicker picker(QFileInfo(parser.value(output)).absoluteFilePath());
+  return exitStatusOf(saveToFile(form, picker, programFolder()));
+}
+
+}  // namespace
+
+Command defaultsCommand() {
+  return {"defaults", "write the factory set to a setup file", run};
+}
+
+}  // namespace trakon6::ctl

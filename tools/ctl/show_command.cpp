@@ -1,0 +1,79 @@
+// trakon6ctl show FILE [--json]: the window's start-up state with FILE applied as "Load file"
+// applies it, every field with its value and enabled state.
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include "command_line.h"
+#include "form/form.h"
+#include "transfer/file_picker.h"
+#include "transfer/setup_file_operations.h"
+
+namespace trakon6::ctl {
+
+namespace {
+
+const QString kName = QStringLiteral("show");
+
+QJsonObject fieldsAsJson(const Form& form) {
+  QJsonObject fields;
+  for (const Field* field : form.fields())
+    fields.insert(field->name(), QJsonObject{{"value", QJsonValue::fromVariant(field->value())},
+                                             {"enabled", field->isEnabled()}});
+  return QJsonObject{{"fields", fields}};
+}
+
+// A value as JSON shows it: texts quoted with their control characters escaped, numbers plain.
+QString readable(const QVariant& value) {
+  const QByteArray array =
+      QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+void printFields(const Form& form, bool json) {
+  QTextStream out(stdout);
+  if (json) {
+    out << QString::fromUtf8(QJsonDocument(fieldsAsJson(form)).toJson(QJsonDocument::Indented));
+    return;
+  }
+  constexpr int kNameWidth = 12;
+  for (const Field* field : form.fields()) {
+    out << field->name().leftJustified(kNameWidth) << ' ' << readable(field->value());
+    if (!field->isEnabled()) out << "  (disabled)";
+    out << '\n';
+  }
+}
+
+int run(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Shows every field of the window after loading the setup file FILE into its start-up "
+      "state, as \"Load file\" does.");
+  parser.addPositionalArgument("FILE", "The setup file to load.");
+  const QCommandLineOption json("json", "Print the fields as JSON.");
+  parser.addOption(json);
+  if (const auto status = parseArguments(parser, kName, "[--json] FILE", arguments)) return *status;
+  const QStringList files = parser.positionalArguments();
+  if (files.size() != 1 || files.front().isEmpty())
+    return wrongUsage(kName, "expects exactly one FILE");
+
+  Form form;
+  echoStatusToStandardError(form);
+  QString lineBuffer;
+  FixedFilePicker picker(QFileInfo(files.front()).absoluteFilePath());
+  const FileOutcome outcome = loadFile(form, lineBuffer, picker, programFolder());
+  if (outcome == FileOutcome::FileError) return kFileError;
+  printFields(form, parser.isSet(json));
+  return exitStatusOf(outcome);
+}
+
+}  // namespace
+
+Command showCommand() {
+  return {"show", "show every field after loading a setup file", run};
+}
+
+}  // namespace trakon6::ctl
