@@ -1,0 +1,38 @@
+#pragma once
+// The program's one window: the Designer form whose widgets are named after the fields, bound to
+// the Form. It holds no settings of its own; everything it shows lives in the Form.
+
+#include <QMainWindow>
+#include <memory>
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace trakon6 {
+
+class Form;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The window at its designed size; `form` must outlive it.
+  explicit MainWindow(Form& form, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The client area the window was designed for; the traffic display lies right of it.
+  static constexpr QSize kDesignedSize{496, 577};
+
+ signals:
+  // The user closes the window by its frame (close box, system menu). The window closes; this
+  // is where the serial port is let go.
+  void closing();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::unique_ptr<Ui::MainWindow> ui_;
+};
+
+}  // namespace trakon6
