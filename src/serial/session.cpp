@@ -36,22 +36,16 @@ QCoro::Task<bool> Session::START() {
   const QPointer<Session> self(this);
   const QString port = settings_.read(QStringLiteral("par5"));
   if (!link_->isOpen()) {
-    OpenResult result;
-    if (!deviceForPortName(port)) result.failure = OpenFailure::NotAPortName;
-    for (const char* key : kNumericSettings) {
-      if (!result.ok()) break;
-      bool isNumber = false;
-      settings_.read(QString::fromLatin1(key)).trimmed().toInt(&isNumber);
-      if (!isNumber) {
-        form_.Label19.setText(
-            QStringLiteral("Cannot open %1: the stored port settings are incomplete (%2 in %3). "
-                           "Press Read Config to store them again.")
-                .arg(port, QString::fromLatin1(key), settings_.filePath()));
-        co_return false;
-      }
+    // A port name that names no port is the link's to report ("no port chosen yet").
+    if (const QString key = missingNumericSetting(); deviceForPortName(port) && !key.isEmpty()) {
+      form_.Label19.setText(
+          QStringLiteral("Cannot open %1: the stored port settings are incomplete (%2 in %3). "
+                         "Press Read Config to store them again.")
+              .arg(port, key, settings_.filePath()));
+      co_return false;
     }
     lastPort_ = port;
-    if (result.ok()) result = link_->open(port);
+    const OpenResult result = link_->open(port);
     if (!result.ok()) {
       form_.Label19.setText(openFailureMessage(port, result));
       co_return false;
@@ -64,6 +58,15 @@ QCoro::Task<bool> Session::START() {
   link_->discardInput();
   receivedBytes_ = 0;
   co_return true;
+}
+
+QString Session::missingNumericSetting() const {
+  for (const char* key : kNumericSettings) {
+    bool isNumber = false;
+    settings_.read(QString::fromLatin1(key)).trimmed().toInt(&isNumber);
+    if (!isNumber) return QString::fromLatin1(key);
+  }
+  return QString();
 }
 
 bool Session::reopen() {

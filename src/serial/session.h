@@ -80,6 +80,8 @@ class Session : public QObject {
   void linkLost(const QString& message);
 
  private:
+  // The first of the stored handshaking and buffer sizes that is not a number, or "".
+  QString missingNumericSetting() const;
   void receiveByte(unsigned char byte);
   void handleLinkFailure(const QString& reason);
 

@@ -91,6 +91,20 @@ class ShutdownTest : public QObject {
     if (!exitTimes.isEmpty()) QCOMPARE(rig.tracker.heard(), QList<QByteArray>({kExit, kExit}));
   }
 
+  void exitWithIncompleteSettingsSaysSoAndStillAsks() {
+    SerialRig rig;
+    WriteINI("Sertavo", "par5", "COM3", rig.settings.filePath());  // written by hand, no par0
+    ScriptedQuestion question(rig.session, false);
+    ExitDialogue exitDialogue(rig.session, question);
+    exitDialogue.click();
+    QVERIFY(rig.clock.runUntilIdle());
+    QCOMPARE(question.asked, 1);
+    QVERIFY(!question.portOpenWhenAsked);
+    QVERIFY2(rig.form.Label19.text().startsWith(
+                 "Cannot open COM3: the stored port settings are incomplete (par0 in "),
+             qPrintable(rig.form.Label19.text()));
+  }
+
   void closingTheWindowDuringAReadClosesThePortAndSendsNothing() {
     TrackerBehaviour silent;
     silent.silent = true;
