@@ -1,15 +1,21 @@
 #include "command.h"
 
+// Every subcommand, one line each, in the order the help lists them. Subcommand `name` is
+// defined in name_command.cpp as `Command nameCommand()`.
+#define TRAKON6CTL_COMMANDS(X) \
+  X(show)                      \
+  X(defaults)
+
 namespace trakon6::ctl {
 
-Command showCommand();
-Command defaultsCommand();
+#define TRAKON6CTL_DECLARE(name) Command name##Command();
+TRAKON6CTL_COMMANDS(TRAKON6CTL_DECLARE)
+#undef TRAKON6CTL_DECLARE
 
 const std::vector<Command>& commands() {
-  static const std::vector<Command> all = {
-      showCommand(),
-      defaultsCommand(),
-  };
+#define TRAKON6CTL_LIST(name) name##Command(),
+  static const std::vector<Command> all = {TRAKON6CTL_COMMANDS(TRAKON6CTL_LIST)};
+#undef TRAKON6CTL_LIST
   return all;
 }
 

@@ -1,0 +1,87 @@
+// trakon6ctl read --port PORT -o FILE: "Read Config" from the tracker on PORT, then, when the
+// read succeeded, "Save to file" to FILE. Real clock, real serial port.
+
+#include <unistd.h>
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "command_line.h"
+#include "form/form.h"
+#include "serial/clock.h"
+#include "serial/port_settings.h"
+#include "serial/read_config.h"
+#include "serial/serial_link.h"
+#include "serial/session.h"
+#include "transfer/file_picker.h"
+#include "transfer/setup_file_operations.h"
+
+namespace trakon6::ctl {
+
+namespace {
+
+const QString kName = QStringLiteral("read");
+// The port could not be opened (missing, busy, no permission).
+constexpr int kPortUnavailable = 3;
+
+// Progress on one line of a terminal: "handshake 3/30", then "dump request 1/5".
+void showProgressOnTerminal(ReadConfig& read) {
+  if (!::isatty(STDERR_FILENO)) return;
+  QObject::connect(
+      &read, &ReadConfig::progress, [](ReadConfig::Stage stage, int attempt, int attempts) {
+        QTextStream(stderr) << "\r\033[K"
+                            << (stage == ReadConfig::Handshake ? "handshake " : "dump request ")
+                            << attempt << '/' << attempts;
+      });
+  QObject::connect(&read, &ReadConfig::finished, [] { QTextStream(stderr) << "\r\033[K"; });
+}
+
+int run(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Reads the tracker's configuration as the window's Read Config does, and writes it as a "
+      "setup file. Exit status 1 when the tracker did not answer in full, 3 when the port "
+      "cannot be opened.");
+  const QCommandLineOption port("port", "The tracker's serial port: COMn or a device path.",
+                                "PORT");
+  const QCommandLineOption output({"o", "output"}, "Write the setup file to FILE.", "FILE");
+  parser.addOptions({port, output});
+  if (const auto status = parseArguments(parser, kName, "--port PORT -o FILE", arguments))
+    return *status;
+  if (!parser.positionalArguments().isEmpty())
+    return wrongUsage(kName, "unexpected argument " + parser.positionalArguments().front());
+  if (parser.value(port).isEmpty()) return wrongUsage(kName, "needs --port PORT");
+  if (parser.value(output).isEmpty()) return wrongUsage(kName, "needs -o FILE");
+
+  Form form;
+  const PortSettings settings;  // the window's own file: the port is stored as a read stores it
+  RealClock clock;
+  Session session(form, std::make_unique<SerialLink>(), settings, clock);
+  ReadConfig read(session);
+  form.CmbCommPort.setText(parser.value(port));
+  showProgressOnTerminal(read);
+
+  QEventLoop loop;
+  QObject::connect(&read, &ReadConfig::finished, &loop, &QEventLoop::quit);
+  read.click();
+  if (read.lastOutcome() == ReadConfig::Outcome::None) loop.exec();
+
+  if (read.lastOutcome() != ReadConfig::Outcome::Succeeded) {
+    QTextStream(stderr) << "trakon6ctl read: " << QString(form.Label19.text()).replace("\r\n", "\n")
+                        << '\n';
+    return read.lastOutcome() == ReadConfig::Outcome::PortUnavailable ? kPortUnavailable
+                                                                      : kOperationFailed;
+  }
+  echoStatusToStandardError(form);
+  FixedFilePicker picker(QFileInfo(parser.value(output)).absoluteFilePath());
+  return exitStatusOf(saveToFile(form, picker, programFolder()));
+}
+
+}  // namespace
+
+Command readCommand() {
+  return {"read", "read the tracker's configuration into a setup file", run};
+}
+
+}  // namespace trakon6::ctl
