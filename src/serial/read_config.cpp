@@ -35,8 +35,7 @@ bool isPortText(const QString& text) {
 
 }  // namespace
 
-ReadConfig::ReadConfig(Session& session, const PortSettings& settings, QObject* parent)
-    : QObject(parent), session_(session), settings_(settings) {
+ReadConfig::ReadConfig(Session& session, QObject* parent) : QObject(parent), session_(session) {
   connect(&session_, &Session::linkLost, this, &ReadConfig::handleLinkLost);
 }
 
@@ -73,9 +72,9 @@ QCoro::Task<> ReadConfig::handleClick() {
   clickSettled_.resumeAll();
 
   if (!isPortText(form.CmbCommPort.text())) form.CmbCommPort.setText(QStringLiteral("COM1"));
-  settings_.WriteCommSet(form.CmbCommPort.text(), QStringLiteral("9600"), QStringLiteral("1"),
-                         QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
-                         QStringLiteral("2048"), QStringLiteral("2048"));
+  session_.settings().WriteCommSet(
+      form.CmbCommPort.text(), QStringLiteral("9600"), QStringLiteral("1"), QStringLiteral("n"),
+      QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"), QStringLiteral("2048"));
   const bool opened = co_await session_.START();
   if (!guard) co_return;
   const bool goOn = co_await settle(guard, run);

@@ -14,7 +14,6 @@
 
 namespace trakon6 {
 
-class PortSettings;
 class Session;
 
 class ReadConfig : public QObject {
@@ -40,9 +39,8 @@ class ReadConfig : public QObject {
   static constexpr auto kRequestInterval = std::chrono::milliseconds(500);
   static constexpr auto kDumpTail = std::chrono::milliseconds(500);
 
-  // The settings are written through `settings` and read back by the session's START, so both
-  // normally name the same store.
-  ReadConfig(Session& session, const PortSettings& settings, QObject* parent = nullptr);
+  // The port settings are stored in the session's store, where its START reads them back.
+  explicit ReadConfig(Session& session, QObject* parent = nullptr);
 
   // A read is between its start and its end.
   bool isRunning() const { return running_; }
@@ -74,7 +72,6 @@ class ReadConfig : public QObject {
   void handleLinkLost();
 
   Session& session_;
-  const PortSettings& settings_;
   bool running_ = false;
   Outcome outcome_ = Outcome::None;
   quint64 currentRun_ = 0;

@@ -31,7 +31,7 @@ struct Program {
   Program()
       : settings(directory.filePath("Sertavo.ini")),
         session(form, std::make_unique<SerialLink>(), settings, clock),
-        read(session, settings) {}
+        read(session) {}
   QTemporaryDir directory;
   Form form;
   RealClock clock;

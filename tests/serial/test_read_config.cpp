@@ -30,7 +30,7 @@ struct Progress {
 class ReadRig : public SerialRig {
  public:
   explicit ReadRig(TrackerBehaviour behaviour = {}, QString port = "COM3")
-      : SerialRig(std::move(behaviour)), read(session, settings) {
+      : SerialRig(std::move(behaviour)), read(session) {
     form.CmbCommPort.setText(port);
     QObject::connect(&form.Command1, &CaptionField::clicked, &read, &ReadConfig::click);
     QObject::connect(&read, &ReadConfig::progress, [this](ReadConfig::Stage s, int n, int of) {

@@ -109,7 +109,7 @@ class ShutdownTest : public QObject {
     TrackerBehaviour silent;
     silent.silent = true;
     SerialRig rig(silent);
-    ReadConfig read(rig.session, rig.settings);
+    ReadConfig read(rig.session);
     rig.form.CmbCommPort.setText("COM3");
     read.click();
     rig.clock.advance(1000ms);
