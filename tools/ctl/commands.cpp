@@ -4,7 +4,9 @@
 // defined in name_command.cpp as `Command nameCommand()`.
 #define TRAKON6CTL_COMMANDS(X) \
   X(show)                      \
-  X(defaults)
+  X(defaults)                  \
+  X(ports)                     \
+  X(read)
 
 namespace trakon6::ctl {
 
