@@ -18,6 +18,16 @@ MainWindow::MainWindow(Form& form, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::showProgress(int done, int steps) {
+  ui_->readProgress->setRange(0, steps);
+  ui_->readProgress->setValue(done);
+  ui_->readProgress->show();
+}
+
+void MainWindow::hideProgress() {
+  ui_->readProgress->hide();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   emit closing();
   QMainWindow::closeEvent(event);

@@ -23,6 +23,11 @@ class MainWindow : public QMainWindow {
   // The client area the window was designed for; the traffic display lies right of it.
   static constexpr QSize kDesignedSize{496, 577};
 
+ public slots:
+  // The thin bar under the status label that follows a running dialogue: `done` of `steps`.
+  void showProgress(int done, int steps);
+  void hideProgress();
+
  signals:
   // The user closes the window by its frame (close box, system menu). The window closes; this
   // is where the serial port is let go.
