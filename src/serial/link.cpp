@@ -1,8 +1,17 @@
 #include "serial/link.h"
 
+#include "serial/port_names.h"
 #include "serial/wire_log.h"
 
 namespace trakon6 {
+
+OpenResult Link::open(const QString& portName) {
+  const auto device = deviceForPortName(portName);
+  if (!device) return OpenResult{OpenFailure::NotAPortName, QString(), QString()};
+  OpenResult result = openDevice(portName, *device);
+  result.device = *device;
+  return result;
+}
 
 void Link::write(const QByteArray& bytes) {
   if (!isOpen()) {

@@ -30,8 +30,9 @@ class Link : public QObject {
  public:
   using QObject::QObject;
 
-  // Opens the port at 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control.
-  virtual OpenResult open(const QString& portName) = 0;
+  // Opens the port at 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control. The
+  // port name is first resolved to its device; a text that names no port fails at once.
+  OpenResult open(const QString& portName);
   virtual void close() = 0;
   virtual bool isOpen() const = 0;
   // Bytes that arrived but have not been delivered yet are thrown away.
@@ -47,6 +48,8 @@ class Link : public QObject {
   void failed(const QString& reason);
 
  protected:
+  // Opens `device`, which `portName` stands for; says why when it cannot.
+  virtual OpenResult openDevice(const QString& portName, const QString& device) = 0;
   virtual void writeBytes(const QByteArray& bytes) = 0;
   // For implementations: logs the bytes and emits `received`.
   void deliver(const QByteArray& bytes);

@@ -1,17 +1,9 @@
 #include "serial/loopback_link.h"
 
-#include "serial/port_names.h"
-
 namespace trakon6 {
 
-OpenResult LoopbackLink::open(const QString& portName) {
+OpenResult LoopbackLink::openDevice(const QString& portName, const QString&) {
   OpenResult result;
-  const auto device = deviceForPortName(portName);
-  if (!device) {
-    result.failure = OpenFailure::NotAPortName;
-    return result;
-  }
-  result.device = *device;
   if (!plugged_) {
     result.failure = OpenFailure::Missing;
   } else if (openFailure_ != OpenFailure::None) {

@@ -14,7 +14,6 @@ class LoopbackLink : public Link {
 
   // Fails with NotAPortName for a text that names no port, with the failure set by
   // `setOpenFailure`, or as Missing while unplugged.
-  OpenResult open(const QString& portName) override;
   void close() override;
   bool isOpen() const override { return open_; }
   // Deliveries are immediate, so nothing ever waits to be discarded.
@@ -36,6 +35,8 @@ class LoopbackLink : public Link {
 
  protected:
   void writeBytes(const QByteArray& bytes) override { emit sent(bytes); }
+
+  OpenResult openDevice(const QString& portName, const QString& device) override;
 
  private:
   bool open_ = false;

@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 
-#include "serial/port_names.h"
-
 namespace trakon6 {
 
 namespace {
@@ -40,23 +38,17 @@ SerialLink::~SerialLink() {
   port_.close();
 }
 
-OpenResult SerialLink::open(const QString& portName) {
+OpenResult SerialLink::openDevice(const QString&, const QString& device) {
   OpenResult result;
-  const auto device = deviceForPortName(portName);
-  if (!device) {
-    result.failure = OpenFailure::NotAPortName;
-    return result;
-  }
-  result.device = *device;
   if (port_.isOpen()) port_.close();
-  port_.setPortName(*device);
+  port_.setPortName(device);
   port_.setBaudRate(QSerialPort::Baud9600);
   port_.setDataBits(QSerialPort::Data8);
   port_.setParity(QSerialPort::NoParity);
   port_.setStopBits(QSerialPort::OneStop);
   port_.setFlowControl(QSerialPort::NoFlowControl);
   if (!port_.open(QIODevice::ReadWrite)) {
-    result.failure = classify(port_.error(), *device);
+    result.failure = classify(port_.error(), device);
     result.detail = port_.errorString();
     port_.clearError();
   }

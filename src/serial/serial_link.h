@@ -13,13 +13,14 @@ class SerialLink : public Link {
   explicit SerialLink(QObject* parent = nullptr);
   ~SerialLink() override;
 
-  OpenResult open(const QString& portName) override;
   void close() override;
   bool isOpen() const override { return port_.isOpen(); }
   void discardInput() override;
 
  protected:
   void writeBytes(const QByteArray& bytes) override;
+
+  OpenResult openDevice(const QString& portName, const QString& device) override;
 
  private:
   void readAvailable();
