@@ -4,7 +4,7 @@
 
 namespace trakon6 {
 
-Field::Field(const FieldSpec& spec) : spec_(spec), enabled_(spec.startEnabled) {}
+Field::Field(const FieldRow& row) : row_(row), enabled_(row.startEnabled) {}
 
 void Field::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -12,8 +12,8 @@ void Field::setEnabled(bool enabled) {
   emit enabledChanged(enabled);
 }
 
-TextField::TextField(const FieldSpec& spec)
-    : Field(spec), text_(spec.startText), items_(spec.items), toolTips_(spec.items.size()) {}
+TextField::TextField(const FieldRow& row)
+    : Field(row), text_(row.startText), items_(row.items), toolTips_(row.items.size()) {}
 
 void TextField::addItem(const QString& item, const QString& toolTip) {
   items_.append(item);
@@ -22,15 +22,15 @@ void TextField::addItem(const QString& item, const QString& toolTip) {
 }
 
 bool TextField::setText(const QString& text) {
-  QString next = spec().trimsBlanks ? trimBlanks(text) : text;
-  if (spec().emptiedPast > 0 && next.size() > spec().emptiedPast) next.clear();
+  QString next = row().trimsBlanks ? trimBlanks(text) : text;
+  if (row().emptiedPast > 0 && next.size() > row().emptiedPast) next.clear();
   if (next == text_) return true;
   text_ = next;
   emit changed();
   return true;
 }
 
-FixedListField::FixedListField(const FieldSpec& spec) : Field(spec), text_(spec.startText) {}
+FixedListField::FixedListField(const FieldRow& row) : Field(row), text_(row.startText) {}
 
 bool FixedListField::setText(const QString& text) {
   // Checked first, so that "" is refused also while nothing is selected: a reading that fails
@@ -42,7 +42,7 @@ bool FixedListField::setText(const QString& text) {
   return true;
 }
 
-CheckField::CheckField(const FieldSpec& spec) : Field(spec) {}
+CheckField::CheckField(const FieldRow& row) : Field(row) {}
 
 bool CheckField::setState(int state) {
   if (state < Clear || state > Grayed) return false;
@@ -52,7 +52,7 @@ bool CheckField::setState(int state) {
   return true;
 }
 
-OptionGroupField::OptionGroupField(const FieldSpec& spec) : Field(spec) {}
+OptionGroupField::OptionGroupField(const FieldRow& row) : Field(row) {}
 
 bool OptionGroupField::setSelected(int index, bool selected) {
   if (index < 0 || index >= count()) return false;
@@ -63,7 +63,7 @@ bool OptionGroupField::setSelected(int index, bool selected) {
   return true;
 }
 
-SliderField::SliderField(const FieldSpec& spec) : Field(spec), value_(spec.minimum) {}
+SliderField::SliderField(const FieldRow& row) : Field(row), value_(row.minimum) {}
 
 bool SliderField::setSliderValue(int value) {
   if (value < minimum() || value > maximum()) return false;
@@ -73,7 +73,7 @@ bool SliderField::setSliderValue(int value) {
   return true;
 }
 
-CaptionField::CaptionField(const FieldSpec& spec) : Field(spec), text_(spec.startText) {}
+CaptionField::CaptionField(const FieldRow& row) : Field(row), text_(row.startText) {}
 
 void CaptionField::setText(const QString& text) {
   if (text == text_) return;
@@ -91,7 +91,7 @@ void CaptionField::click() {
   if (isEnabled()) emit clicked();
 }
 
-TabsField::TabsField(const FieldSpec& spec) : Field(spec), selectable_(spec.items.size(), true) {}
+TabsField::TabsField(const FieldRow& row) : Field(row), selectable_(row.items.size(), true) {}
 
 bool TabsField::setCurrentIndex(int index) {
   if (index < 0 || index >= count()) return false;
@@ -107,57 +107,57 @@ void TabsField::setTabSelectable(int index, bool selectable) {
   emit selectableChanged(index, selectable);
 }
 
-FieldSpec FieldSpec::limit(int characters) const {
-  FieldSpec s = *this;
+FieldRow FieldRow::limit(int characters) const {
+  FieldRow s = *this;
   s.typedLimit = characters;
   return s;
 }
 
-FieldSpec FieldSpec::withItems(QStringList list) const {
-  FieldSpec s = *this;
+FieldRow FieldRow::withItems(QStringList list) const {
+  FieldRow s = *this;
   s.items = std::move(list);
   return s;
 }
 
-FieldSpec FieldSpec::range(int min, int max) const {
-  FieldSpec s = *this;
+FieldRow FieldRow::range(int min, int max) const {
+  FieldRow s = *this;
   s.minimum = min;
   s.maximum = max;
   return s;
 }
 
-FieldSpec FieldSpec::startingAs(QString text) const {
-  FieldSpec s = *this;
+FieldRow FieldRow::startingAs(QString text) const {
+  FieldRow s = *this;
   s.startText = std::move(text);
   return s;
 }
 
-FieldSpec FieldSpec::disabled() const {
-  FieldSpec s = *this;
+FieldRow FieldRow::disabled() const {
+  FieldRow s = *this;
   s.startEnabled = false;
   return s;
 }
 
-FieldSpec FieldSpec::keys(KeyFilter filter) const {
-  FieldSpec s = *this;
+FieldRow FieldRow::keys(KeyFilter filter) const {
+  FieldRow s = *this;
   s.keyFilter = filter;
   return s;
 }
 
-FieldSpec FieldSpec::trimmed() const {
-  FieldSpec s = *this;
+FieldRow FieldRow::trimmed() const {
+  FieldRow s = *this;
   s.trimsBlanks = true;
   return s;
 }
 
-FieldSpec FieldSpec::emptiedWhenLongerThan(int characters) const {
-  FieldSpec s = *this;
+FieldRow FieldRow::emptiedWhenLongerThan(int characters) const {
+  FieldRow s = *this;
   s.emptiedPast = characters;
   return s;
 }
 
-FieldSpec FieldSpec::masked() const {
-  FieldSpec s = *this;
+FieldRow FieldRow::masked() const {
+  FieldRow s = *this;
   s.secret = true;
   return s;
 }

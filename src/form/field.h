@@ -12,20 +12,20 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "form/field_spec.h"
+#include "form/field_row.h"
 
 namespace trakon6 {
 
 class Field : public QObject {
   Q_OBJECT
  public:
-  explicit Field(const FieldSpec& spec);
+  explicit Field(const FieldRow& row);
 
-  const QString& name() const { return spec_.name; }
-  FieldKind kind() const { return spec_.kind; }
-  const FieldSpec& spec() const { return spec_; }
+  const QString& name() const { return row_.name; }
+  FieldKind kind() const { return row_.kind; }
+  const FieldRow& row() const { return row_; }
   // The field's own caption, or the label beside it.
-  const QString& caption() const { return spec_.caption; }
+  const QString& caption() const { return row_.caption; }
 
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled);
@@ -40,7 +40,7 @@ class Field : public QObject {
   void enabledChanged(bool enabled);
 
  private:
-  const FieldSpec& spec_;
+  const FieldRow& row_;
   bool enabled_;
 };
 
@@ -50,15 +50,15 @@ class Field : public QObject {
 class TextField : public Field {
   Q_OBJECT
  public:
-  explicit TextField(const FieldSpec& spec);
+  explicit TextField(const FieldRow& row);
 
   const QString& text() const { return text_; }
   // Always accepted; returns true. The change reaction (trimming, emptying) runs before
   // `changed`.
   bool setText(const QString& text);
 
-  int typedLimit() const { return spec().typedLimit; }
-  KeyFilter keyFilter() const { return spec().keyFilter; }
+  int typedLimit() const { return row().typedLimit; }
+  KeyFilter keyFilter() const { return row().keyFilter; }
 
   // List items (editable lists); most are fixed by the table, the port list grows at start-up.
   const QStringList& items() const { return items_; }
@@ -81,12 +81,12 @@ class TextField : public Field {
 class FixedListField : public Field {
   Q_OBJECT
  public:
-  explicit FixedListField(const FieldSpec& spec);
+  explicit FixedListField(const FieldRow& row);
 
   const QString& text() const { return text_; }
   // Refuses (returns false, keeps the selection) a text that is no item.
   bool setText(const QString& text);
-  const QStringList& items() const { return spec().items; }
+  const QStringList& items() const { return row().items; }
 
   QVariant value() const override { return text_; }
 
@@ -99,7 +99,7 @@ class CheckField : public Field {
   Q_OBJECT
  public:
   enum State { Clear = 0, Ticked = 1, Grayed = 2 };
-  explicit CheckField(const FieldSpec& spec);
+  explicit CheckField(const FieldRow& row);
 
   int state() const { return state_; }
   bool isTicked() const { return state_ == Ticked; }
@@ -116,10 +116,10 @@ class CheckField : public Field {
 class OptionGroupField : public Field {
   Q_OBJECT
  public:
-  explicit OptionGroupField(const FieldSpec& spec);
+  explicit OptionGroupField(const FieldRow& row);
 
-  int count() const { return spec().items.size(); }
-  const QString& buttonCaption(int index) const { return spec().items.at(index); }
+  int count() const { return row().items.size(); }
+  const QString& buttonCaption(int index) const { return row().items.at(index); }
   int selectedIndex() const { return selected_; }
   bool isSelected(int index) const { return selected_ == index; }
   // Selecting a button clears the others; clearing a button that is selected leaves none.
@@ -135,10 +135,10 @@ class OptionGroupField : public Field {
 class SliderField : public Field {
   Q_OBJECT
  public:
-  explicit SliderField(const FieldSpec& spec);
+  explicit SliderField(const FieldRow& row);
 
-  int minimum() const { return spec().minimum; }
-  int maximum() const { return spec().maximum; }
+  int minimum() const { return row().minimum; }
+  int maximum() const { return row().maximum; }
   int sliderValue() const { return value_; }
   // Refuses a value outside minimum..maximum.
   bool setSliderValue(int value);
@@ -155,7 +155,7 @@ class SliderField : public Field {
 class CaptionField : public Field {
   Q_OBJECT
  public:
-  explicit CaptionField(const FieldSpec& spec);
+  explicit CaptionField(const FieldRow& row);
 
   const QString& text() const { return text_; }
   void setText(const QString& text);
@@ -179,9 +179,9 @@ class CaptionField : public Field {
 class TabsField : public Field {
   Q_OBJECT
  public:
-  explicit TabsField(const FieldSpec& spec);
+  explicit TabsField(const FieldRow& row);
 
-  int count() const { return spec().items.size(); }
+  int count() const { return row().items.size(); }
   int currentIndex() const { return current_; }
   bool setCurrentIndex(int index);
   bool isTabSelectable(int index) const { return selectable_.value(index, false); }

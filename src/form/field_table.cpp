@@ -26,9 +26,9 @@ const QString kPage = QString();   // directly on the tab page
 const QString kGprsConfig = QStringLiteral("GPRS CONFIG");
 const QString kGprsDisplay = QStringLiteral("Display");
 
-FieldSpec field(FieldKind kind, const char* name, Tab tab, const QString& frame,
-                const QString& caption) {
-  FieldSpec s;
+FieldRow field(FieldKind kind, const char* name, Tab tab, const QString& frame,
+               const QString& caption) {
+  FieldRow s;
   s.name = QString::fromLatin1(name);
   s.kind = kind;
   s.tab = tab;
@@ -38,34 +38,34 @@ FieldSpec field(FieldKind kind, const char* name, Tab tab, const QString& frame,
 }
 
 // Builders for the rows of the "RF RADIO" tab, where most controls live.
-FieldSpec textBox(const char* name, const QString& frame, const QString& caption) {
+FieldRow textBox(const char* name, const QString& frame, const QString& caption) {
   return field(FieldKind::Text, name, Tab::RfRadio, frame, caption);
 }
-FieldSpec editableList(const char* name, const QString& frame, const QString& caption) {
+FieldRow editableList(const char* name, const QString& frame, const QString& caption) {
   return field(FieldKind::EditableList, name, Tab::RfRadio, frame, caption);
 }
-FieldSpec fixedList(const char* name, const QString& frame, const QString& caption) {
+FieldRow fixedList(const char* name, const QString& frame, const QString& caption) {
   return field(FieldKind::FixedList, name, Tab::RfRadio, frame, caption);
 }
-FieldSpec checkBox(const char* name, const QString& frame, const QString& caption) {
+FieldRow checkBox(const char* name, const QString& frame, const QString& caption) {
   return field(FieldKind::Check, name, Tab::RfRadio, frame, caption);
 }
-FieldSpec optionGroup(const char* name, const QString& frame, QStringList captions) {
+FieldRow optionGroup(const char* name, const QString& frame, QStringList captions) {
   return field(FieldKind::OptionGroup, name, Tab::RfRadio, frame, frame)
       .withItems(std::move(captions));
 }
-FieldSpec slider(const char* name, const QString& frame, const QString& caption) {
+FieldRow slider(const char* name, const QString& frame, const QString& caption) {
   return field(FieldKind::Slider, name, Tab::RfRadio, frame, caption);
 }
-FieldSpec label(const char* name, const QString& frame, const QString& caption) {
+FieldRow label(const char* name, const QString& frame, const QString& caption) {
   return field(FieldKind::Label, name, Tab::RfRadio, frame, caption).startingAs(caption);
 }
-FieldSpec button(const char* name, const QString& frame, const QString& caption) {
+FieldRow button(const char* name, const QString& frame, const QString& caption) {
   return field(FieldKind::Button, name, Tab::RfRadio, frame, caption).startingAs(caption);
 }
-FieldSpec onGprsTab(FieldSpec spec) {
-  spec.tab = Tab::GprsSetup;
-  return spec;
+FieldRow onGprsTab(FieldRow row) {
+  row.tab = Tab::GprsSetup;
+  return row;
 }
 
 // The decimal numbers from `first` to `last`, without leading zeros.
@@ -75,7 +75,7 @@ QStringList numbers(int first, int last) {
   return list;
 }
 
-std::vector<FieldSpec> buildTable() {
+std::vector<FieldRow> buildTable() {
   const QStringList pttDelays = {"60ms", "120ms", "180ms", "300ms", "480ms", "600ms", "1000ms"};
   const QStringList transModes = {"Manual", "Auto", "Manual+Auto", "Smart", "Smart+Manual"};
   const QStringList aliases = {"Non",   "WIDE1",       "WIDE2",
@@ -223,8 +223,8 @@ std::vector<FieldSpec> buildTable() {
 
 }  // namespace
 
-const std::vector<FieldSpec>& fieldTable() {
-  static const std::vector<FieldSpec> table = buildTable();
+const std::vector<FieldRow>& fieldTable() {
+  static const std::vector<FieldRow> table = buildTable();
   return table;
 }
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "form/field_spec.h"
+#include "form/field_row.h"
 
 namespace trakon6 {
 
 // In the order of the window's inventory; list items in the order they are filled at start-up.
-const std::vector<FieldSpec>& fieldTable();
+const std::vector<FieldRow>& fieldTable();
 
 }  // namespace trakon6

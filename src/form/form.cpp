@@ -8,31 +8,31 @@ namespace trakon6 {
 
 namespace {
 
-std::unique_ptr<Field> makeField(const FieldSpec& spec) {
-  switch (spec.kind) {
+std::unique_ptr<Field> makeField(const FieldRow& row) {
+  switch (row.kind) {
     case FieldKind::Text:
     case FieldKind::EditableList:
-      return std::make_unique<TextField>(spec);
+      return std::make_unique<TextField>(row);
     case FieldKind::FixedList:
-      return std::make_unique<FixedListField>(spec);
+      return std::make_unique<FixedListField>(row);
     case FieldKind::Check:
-      return std::make_unique<CheckField>(spec);
+      return std::make_unique<CheckField>(row);
     case FieldKind::OptionGroup:
-      return std::make_unique<OptionGroupField>(spec);
+      return std::make_unique<OptionGroupField>(row);
     case FieldKind::Slider:
-      return std::make_unique<SliderField>(spec);
+      return std::make_unique<SliderField>(row);
     case FieldKind::Label:
     case FieldKind::Button:
-      return std::make_unique<CaptionField>(spec);
+      return std::make_unique<CaptionField>(row);
     case FieldKind::Tabs:
-      return std::make_unique<TabsField>(spec);
+      return std::make_unique<TabsField>(row);
   }
   return nullptr;
 }
 
 std::vector<std::unique_ptr<Field>> makeFields() {
   std::vector<std::unique_ptr<Field>> fields;
-  for (const FieldSpec& spec : fieldTable()) fields.push_back(makeField(spec));
+  for (const FieldRow& row : fieldTable()) fields.push_back(makeField(row));
   return fields;
 }
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "form/field_spec.h"
+#include "form/field_row.h"
 
 namespace trakon6 {
 

@@ -175,7 +175,7 @@ TextBinder::TextBinder(TextField& field, QLineEdit* edit)
     : QObject(edit), field_(field), edit_(edit) {
   // The typed limit is applied in takeUserEdit: maxLength would also cut the program's text.
   edit->setMaxLength(32767);
-  if (field.spec().secret) edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+  if (field.row().secret) edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
   if (field.keyFilter()) new TypedKeys(field.keyFilter(), edit, edit);
   show();
   // textChanged rather than textEdited: a masked box empties itself on the first typed key

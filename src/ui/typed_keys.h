@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "form/field_spec.h"
+#include "form/field_row.h"
 
 class QLineEdit;
 class QWidget;

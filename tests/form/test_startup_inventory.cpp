@@ -208,7 +208,7 @@ QStringList itemsOf(const Field& field) {
     for (int i = 0; i < group->count(); ++i) captions << group->buttonCaption(i);
     return captions;
   }
-  if (auto* tabs = dynamic_cast<const TabsField*>(&field)) return tabs->spec().items;
+  if (auto* tabs = dynamic_cast<const TabsField*>(&field)) return tabs->row().items;
   return {};
 }
 
@@ -237,7 +237,7 @@ class StartupInventoryTest : public QObject {
 
     QCOMPARE(field->name(), e.name);
     QCOMPARE(int(field->kind()), int(e.kind));
-    QCOMPARE(int(field->spec().tab), int(e.tab));
+    QCOMPARE(int(field->row().tab), int(e.tab));
     if (e.caption) QCOMPARE(field->caption(), QString(e.caption));
     QCOMPARE(itemsOf(*field), e.items);
     QCOMPARE(field->value(), e.start);

@@ -143,8 +143,8 @@ QString mismatch(const Field& field, QWidget* root) {
       if (tabWidget->currentIndex() != tabs.currentIndex())
         return differs("tab", tabWidget->currentIndex(), tabs.currentIndex());
       for (int i = 0; i < tabs.count(); ++i) {
-        if (tabWidget->tabText(i) != tabs.spec().items.at(i))
-          return differs("tab caption", tabWidget->tabText(i), tabs.spec().items.at(i));
+        if (tabWidget->tabText(i) != tabs.row().items.at(i))
+          return differs("tab caption", tabWidget->tabText(i), tabs.row().items.at(i));
         if (tabWidget->isTabEnabled(i) != tabs.isTabSelectable(i))
           return differs("tab enabled", tabWidget->isTabEnabled(i), tabs.isTabSelectable(i));
       }

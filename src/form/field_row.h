@@ -25,7 +25,7 @@ enum class Tab { Window, RfRadio, GprsSetup };
 // (code 0) to drop it.
 using KeyFilter = QChar (*)(QChar typed);
 
-struct FieldSpec {
+struct FieldRow {
   QString name;
   FieldKind kind = FieldKind::Text;
   Tab tab = Tab::RfRadio;
@@ -42,15 +42,15 @@ struct FieldSpec {
   int emptiedPast = 0;       // change reaction: a text longer than this is emptied; 0 for never
   bool secret = false;       // shown masked while not being edited
 
-  FieldSpec limit(int characters) const;
-  FieldSpec withItems(QStringList list) const;
-  FieldSpec range(int min, int max) const;
-  FieldSpec startingAs(QString text) const;
-  FieldSpec disabled() const;
-  FieldSpec keys(KeyFilter filter) const;
-  FieldSpec trimmed() const;
-  FieldSpec emptiedWhenLongerThan(int characters) const;
-  FieldSpec masked() const;
+  FieldRow limit(int characters) const;
+  FieldRow withItems(QStringList list) const;
+  FieldRow range(int min, int max) const;
+  FieldRow startingAs(QString text) const;
+  FieldRow disabled() const;
+  FieldRow keys(KeyFilter filter) const;
+  FieldRow trimmed() const;
+  FieldRow emptiedWhenLongerThan(int characters) const;
+  FieldRow masked() const;
 };
 
 }  // namespace trakon6
