@@ -27,10 +27,6 @@ QString backlightListText(QStringView pair) {
   return pair == kBacklightOnWire ? QString(kBacklightOn) : pair.toString();
 }
 
-bool isEmptyPath(QStringView pathText) {
-  return pathText.isEmpty() || pathText == kNoPath;
-}
-
 std::optional<QChar> checkDigit(int state, GrayedAs grayed) {
   switch (state) {
     case CheckField::Clear:

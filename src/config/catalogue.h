@@ -106,9 +106,8 @@ QString backlightListText(QStringView pair);
 inline constexpr int kOneWattOption = 0;
 inline constexpr int kHalfWattOption = 1;
 
-// The path lists' marker for no path; an empty list text means the same.
-inline constexpr QLatin1StringView kNoPath("Non");
-bool isEmptyPath(QStringView pathText);
+// The virtual GPS position the window offers when it has none of the tracker's.
+inline constexpr QLatin1StringView kDefaultVirtualPosition("!3035.00N/11417.00ErPHG1010");
 
 // ---------------------------------------------------------------------------------------------
 // Encodings.

@@ -8,11 +8,6 @@ namespace trakon6 {
 
 namespace {
 
-// "Non" is the list's marker for no path.
-bool isEmptyPath(const TextField& path) {
-  return path.text().isEmpty() || path.text() == u"Non";
-}
-
 bool isSmartMode(const TextField& transMode) {
   return transMode.text() == u"Smart" || transMode.text() == u"Smart+Manual";
 }
@@ -29,6 +24,10 @@ void enableWhileTicked(CheckField& box, std::initializer_list<Field*> dependents
 }
 
 }  // namespace
+
+bool isEmptyPath(QStringView pathText) {
+  return pathText.isEmpty() || pathText == kNoPath;
+}
 
 DependentFieldRules::DependentFieldRules(Form& form) : form_(form) {
   enableWhileTicked(form.Check1, {&form.Combo14});
@@ -72,7 +71,7 @@ void DependentFieldRules::transmitModeRule() {
 // The three paths form a chain: a path and its SSID can only be used behind a set path.
 void DependentFieldRules::path1Rule() {
   Form& f = form_;
-  if (isEmptyPath(f.Combo1)) {
+  if (isEmptyPath(f.Combo1.text())) {
     setEnabled({&f.Combo9, &f.Combo10, &f.Combo11, &f.Combo12, &f.Combo13}, false);
     return;
   }
@@ -83,17 +82,17 @@ void DependentFieldRules::path1Rule() {
 // The tail of the chain from Path2 on; it does not look at Path1.
 void DependentFieldRules::path2Rule() {
   Form& f = form_;
-  f.Combo11.setEnabled(!isEmptyPath(f.Combo10));
-  if (isEmptyPath(f.Combo10))
+  f.Combo11.setEnabled(!isEmptyPath(f.Combo10.text()));
+  if (isEmptyPath(f.Combo10.text()))
     setEnabled({&f.Combo12, &f.Combo13}, false);
   else
     f.Combo12.setEnabled(true);
-  f.Combo13.setEnabled(!isEmptyPath(f.Combo12) && f.Combo12.isEnabled());
+  f.Combo13.setEnabled(!isEmptyPath(f.Combo12.text()) && f.Combo12.isEnabled());
 }
 
 // Does not look at whether Path3 itself is enabled.
 void DependentFieldRules::path3Rule() {
-  form_.Combo13.setEnabled(!isEmptyPath(form_.Combo12));
+  form_.Combo13.setEnabled(!isEmptyPath(form_.Combo12.text()));
 }
 
 }  // namespace trakon6

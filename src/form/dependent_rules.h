@@ -3,9 +3,16 @@
 // only whether a field can be used, never its value, and run on every change of the
 // controlling field, whoever made it.
 
+#include <QLatin1StringView>
+#include <QStringView>
+
 namespace trakon6 {
 
 class Form;
+
+// The path lists' marker for no path; an empty list text means the same.
+inline constexpr QLatin1StringView kNoPath("Non");
+bool isEmptyPath(QStringView pathText);
 
 class DependentFieldRules {
  public:

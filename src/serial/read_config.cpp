@@ -1,5 +1,6 @@
 #include "serial/read_config.h"
 
+#include "config/catalogue.h"
 #include "form/form.h"
 #include "serial/port_settings.h"
 #include "serial/session.h"
@@ -17,7 +18,6 @@ const QString kConnectionFails = QStringLiteral("Connection fails");
 const QString kConnected = QStringLiteral("Connection is successful");
 const QString kReadError = QStringLiteral("Read Error..Again  try  read..........");
 const QString kReadSuccessfully = QStringLiteral("Read successfully");
-const QString kVirtualPosition = QStringLiteral("!3035.00N/11417.00ErPHG1010");
 
 QString attemptMessage(int n) {
   return QStringLiteral("Please restart Trakon6......Connection ") + QString::number(n) +
@@ -185,7 +185,7 @@ void ReadConfig::resetFields() {
   form.Text17.setText(QString());
   form.Check15.setState(CheckField::Clear);
   form.Check6.setState(CheckField::Clear);
-  form.Text2.setText(kVirtualPosition);
+  form.Text2.setText(kDefaultVirtualPosition);
   form.Text2.setEnabled(false);
   form.Command1.setEnabled(true);
   form.Text3.setText(QString());

@@ -74,7 +74,7 @@ void loadDefault(Form& f) {
 
   f.Check15.setState(CheckField::Ticked);
   f.Check6.setState(CheckField::Clear);
-  f.Text2.setText(QStringLiteral("!3035.00N/11417.00ErPHG1010"));
+  f.Text2.setText(kDefaultVirtualPosition);
   f.Text2.setEnabled(false);
 
   f.Label19.setText(QStringLiteral("Default Load Successed"));

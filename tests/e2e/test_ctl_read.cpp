@@ -1,32 +1,15 @@
 // trakon6ctl read against trakon6-sim on a pseudo-terminal, in real time: the whole
 // configuration read and saved as a setup file; a port that cannot be opened.
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "simulator_process.h"
+#include "support/trakon6ctl_process.h"
 
 using namespace trakon6;
 
 namespace {
-
-struct Run {
-  int status = -1;
-  QString output;
-  QString errors;
-};
-
-Run trakon6ctl(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(TRAKON6CTL_PATH), arguments);
-  Run run;
-  if (!process.waitForFinished(20000)) return run;
-  run.status = process.exitCode();
-  run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-  run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-  return run;
-}
 
 QByteArray contents(const QString& path) {
   QFile file(path);
@@ -44,8 +27,8 @@ class CtlReadTest : public QObject {
     QTemporaryDir directory;
     const QString file = directory.filePath("tracker.txt");
 
-    const Run run = trakon6ctl({"read", "--port", simulator.device(), "-o", file});
-    QVERIFY2(run.status == 0, qPrintable(run.errors));
+    const Trakon6ctlRun run = trakon6ctl({"read", "--port", simulator.device(), "-o", file});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     const QByteArray saved = contents(file);
     QVERIFY2(saved.startsWith("[Pelvar]\r\n\r\n01=NOCALL9\r\n02=4\r\n"), saved.constData());
     QVERIFY(saved.contains("\r\n16=144.6400\r\n"));
@@ -57,18 +40,19 @@ class CtlReadTest : public QObject {
   void portThatCannotBeOpenedExitsWithThree() {
     QTemporaryDir directory;
     const QString file = directory.filePath("tracker.txt");
-    const Run run = trakon6ctl({"read", "--port", "/dev/trakon6-no-such-port", "-o", file});
-    QCOMPARE(run.status, 3);
-    QVERIFY2(run.errors.contains("/dev/trakon6-no-such-port: the port does not exist"),
-             qPrintable(run.errors));
+    const Trakon6ctlRun run =
+        trakon6ctl({"read", "--port", "/dev/trakon6-no-such-port", "-o", file});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains("/dev/trakon6-no-such-port: the port does not exist"),
+             qPrintable(run.err));
     QVERIFY(!QFile::exists(file));
   }
 
   void portsListsOnePortALine() {
-    const Run run = trakon6ctl({"ports"});
-    QCOMPARE(run.status, 0);
+    const Trakon6ctlRun run = trakon6ctl({"ports"});
+    QCOMPARE(run.exitCode, 0);
     // Whatever this machine has: a name, a tab and a description on every line.
-    for (const QString& line : run.output.split('\n', Qt::SkipEmptyParts))
+    for (const QString& line : QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts))
       QVERIFY2(line.count('\t') == 1 && !line.startsWith('\t'), qPrintable(line));
   }
 };

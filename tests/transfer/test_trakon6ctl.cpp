@@ -2,33 +2,16 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "form/form.h"
+#include "support/trakon6ctl_process.h"
 
 namespace {
 
 const QString kFactoryFile = QStringLiteral(TRAKON6_TEST_DATA "/setup_factory_set.ini");
 const QString kStoppingFile = QStringLiteral(TRAKON6_TEST_DATA "/setup_stops_at_callsign.ini");
-
-struct Run {
-  int exitCode = -1;
-  QByteArray out;
-  QString err;
-};
-
-Run trakon6ctl(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(TRAKON6CTL), arguments);
-  Run run;
-  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return run;
-  run.exitCode = process.exitCode();
-  run.out = process.readAllStandardOutput();
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
 
 QByteArray contentOf(const QString& name) {
   QFile file(name);
@@ -48,14 +31,14 @@ class Trakon6ctlTest : public QObject {
   void defaultsWritesTheReferenceFile() {
     QTemporaryDir dir;
     const QString name = dir.filePath("defaults.ini");
-    const Run run = trakon6ctl({"defaults", "-o", name});
+    const Trakon6ctlRun run = trakon6ctl({"defaults", "-o", name});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(contentOf(name), contentOf(kFactoryFile));
     QCOMPARE(run.err, QString("Default Load Successed\n"));
   }
 
   void showJsonGivesEveryField() {
-    const Run run = trakon6ctl({"show", "--json", kFactoryFile});
+    const Trakon6ctlRun run = trakon6ctl({"show", "--json", kFactoryFile});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     const QJsonObject fields = fieldsOf(run.out);
@@ -79,7 +62,7 @@ class Trakon6ctlTest : public QObject {
   }
 
   void showOfAFileThatStopsEarly() {
-    const Run run = trakon6ctl({"show", "--json", kStoppingFile});
+    const Trakon6ctlRun run = trakon6ctl({"show", "--json", kStoppingFile});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QString("Load stopped at line 3: 01=AB\n"));
     const QJsonObject fields = fieldsOf(run.out);
@@ -88,7 +71,7 @@ class Trakon6ctlTest : public QObject {
   }
 
   void showWithoutJsonPrintsOneLinePerField() {
-    const Run run = trakon6ctl({"show", kFactoryFile});
+    const Trakon6ctlRun run = trakon6ctl({"show", kFactoryFile});
     QCOMPARE(run.exitCode, 0);
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     QCOMPARE(lines.size(), qsizetype(trakon6::Form().fields().size()));
@@ -119,7 +102,7 @@ class Trakon6ctlTest : public QObject {
   void exitStatuses() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
-    const Run run = trakon6ctl(arguments);
+    const Trakon6ctlRun run = trakon6ctl(arguments);
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode == 0) QVERIFY(run.out.startsWith("Usage: trakon6ctl"));
     if (exitCode == 2) QVERIFY(!run.err.isEmpty());

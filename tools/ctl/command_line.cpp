@@ -1,9 +1,11 @@
 #include "command_line.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "form/form.h"
+#include "transfer/file_picker.h"
 
 namespace trakon6::ctl {
 
@@ -64,6 +66,11 @@ int exitStatusOf(FileOutcome outcome) {
       return kWrongUsage;  // only an empty file name cancels
   }
   return kOperationFailed;
+}
+
+int saveToNamedFile(Form& form, const QString& name) {
+  FixedFilePicker picker(QFileInfo(name).absoluteFilePath());
+  return exitStatusOf(saveToFile(form, picker, programFolder()));
 }
 
 }  // namespace trakon6::ctl

@@ -34,4 +34,7 @@ QString programFolder();
 
 int exitStatusOf(FileOutcome outcome);
 
+// "Save to file" with `name` given in place of the dialog; the exit status of the save.
+int saveToNamedFile(Form& form, const QString& name);
+
 }  // namespace trakon6::ctl

@@ -1,12 +1,8 @@
 // trakon6ctl defaults -o FILE: "Load Default", then "Save to file" to FILE.
 
-#include <QFileInfo>
-
 #include "command_line.h"
 #include "form/form.h"
 #include "transfer/factory_set.h"
-#include "transfer/file_picker.h"
-#include "transfer/setup_file_operations.h"
 
 namespace trakon6::ctl {
 
@@ -27,8 +23,7 @@ int run(const QStringList& arguments) {
   Form form;
   echoStatusToStandardError(form);
   loadDefault(form);
-  FixedFilePicker picker(QFileInfo(parser.value(output)).absoluteFilePath());
-  return exitStatusOf(saveToFile(form, picker, programFolder()));
+  return saveToNamedFile(form, parser.value(output));
 }
 
 }  // namespace

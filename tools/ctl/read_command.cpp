@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include "command_line.h"
@@ -14,8 +13,6 @@
 #include "serial/read_config.h"
 #include "serial/serial_link.h"
 #include "serial/session.h"
-#include "transfer/file_picker.h"
-#include "transfer/setup_file_operations.h"
 
 namespace trakon6::ctl {
 
@@ -74,8 +71,7 @@ int run(const QStringList& arguments) {
                                                                       : kOperationFailed;
   }
   echoStatusToStandardError(form);
-  FixedFilePicker picker(QFileInfo(parser.value(output)).absoluteFilePath());
-  return exitStatusOf(saveToFile(form, picker, programFolder()));
+  return saveToNamedFile(form, parser.value(output));
 }
 
 }  // namespace
