@@ -1,19 +1,16 @@
 // trakon6-config: the window program. This file only puts the parts together: the Form (the
-// window's fields), the operations behind its buttons, and the window that shows the fields.
+// window's fields), the operations behind its buttons, the window that shows the fields, and
+// the window's own dialogs that the operations ask through.
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include "form/form.h"
+#include "operations/operations.h"
 #include "serial/clock.h"
-#include "serial/exit_dialogue.h"
 #include "serial/port_discovery.h"
 #include "serial/port_settings.h"
-#include "serial/read_config.h"
 #include "serial/serial_link.h"
-#include "serial/session.h"
-#include "transfer/factory_set.h"
-#include "transfer/setup_file_operations.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -42,31 +39,18 @@ int main(int argc, char* argv[]) {
   if (parser.isSet(portOption)) form.CmbCommPort.setText(parser.value(portOption));
 
   RealClock clock;
-  Session session(form, std::make_unique<SerialLink>(), settings, clock);
+  Operations operations(form, std::make_unique<SerialLink>(), settings, clock);
   MainWindow window(form);
-  const QString programFolder = QCoreApplication::applicationDirPath();
   FileDialogPicker picker(&window);
+  operations.setFilePicker(&picker, QCoreApplication::applicationDirPath());
   MessageBoxExitQuestion exitQuestion(&window);
+  operations.setExitQuestion(&exitQuestion);
 
-  ReadConfig readConfig(session);
-  QObject::connect(&form.Command1, &CaptionField::clicked, &readConfig, &ReadConfig::click);
-  QObject::connect(&readConfig, &ReadConfig::progress, &window,
-                   [&window](ReadConfig::Stage, int attempt, int attempts) {
-                     window.showProgress(attempt, attempts);
-                   });
-  QObject::connect(&readConfig, &ReadConfig::finished, &window, &MainWindow::hideProgress);
-
-  QObject::connect(&form.Command0, &CaptionField::clicked, [&form] { loadDefault(form); });
-  const auto loadSetupFile = [&] { loadFile(form, session.lineBuffer(), picker, programFolder); };
-  QObject::connect(&form.Command4, &CaptionField::clicked, loadSetupFile);
-  QObject::connect(&form.Command8, &CaptionField::clicked, loadSetupFile);
-  QObject::connect(&form.Command5, &CaptionField::clicked,
-                   [&] { saveToFile(form, picker, programFolder); });
-
-  ExitDialogue exitDialogue(session, exitQuestion);
-  QObject::connect(&form.Command3, &CaptionField::clicked, &exitDialogue, &ExitDialogue::click);
-  QObject::connect(&exitDialogue, &ExitDialogue::endRequested, &app, &QCoreApplication::quit);
-  QObject::connect(&window, &MainWindow::closing, &session, &Session::unload);
+  QObject::connect(&operations, &Operations::progress, &window,
+                   [&window](Dialogue, int done, int steps) { window.showProgress(done, steps); });
+  QObject::connect(&operations, &Operations::finished, &window, &MainWindow::hideProgress);
+  QObject::connect(&operations, &Operations::endRequested, &app, &QCoreApplication::quit);
+  QObject::connect(&window, &MainWindow::closing, &operations, &Operations::unload);
 
   window.show();
   return app.exec();

@@ -15,6 +15,8 @@
 #include <optional>
 #include <span>
 
+#include "form/coded_lists.h"
+
 namespace trakon6 {
 
 class Field;
@@ -22,31 +24,8 @@ class Form;
 class TextField;
 
 // ---------------------------------------------------------------------------------------------
-// Code tables: one code character per list text.
-
-struct CodedText {
-  char code;
-  QLatin1StringView text;
-};
-using CodeTable = std::span<const CodedText>;
-
-// 02: PTT delay.
-inline constexpr std::array<CodedText, 7> kPttDelayCodes{{
-    {'1', QLatin1StringView("60ms")},
-    {'2', QLatin1StringView("120ms")},
-    {'3', QLatin1StringView("180ms")},
-    {'4', QLatin1StringView("300ms")},
-    {'5', QLatin1StringView("480ms")},
-    {'6', QLatin1StringView("600ms")},
-    {'7', QLatin1StringView("1000ms")},
-}};
-
-// 03: decode output; entry i is the option button Option2(i).
-inline constexpr std::array<CodedText, 3> kDecodeOutputCodes{{
-    {'1', QLatin1StringView("KISS Out")},
-    {'2', QLatin1StringView("Waypoint")},
-    {'3', QLatin1StringView("UI Out")},
-}};
+// Code tables: one code character per list text. The tables of the lists live with the lists
+// (form/coded_lists.h); the path table of line 05 is read only and belongs to no list.
 
 // 05: Path1 as the tracker reports it; read only.
 inline constexpr std::array<CodedText, 7> kPathReadCodes{{
@@ -57,37 +36,6 @@ inline constexpr std::array<CodedText, 7> kPathReadCodes{{
     {'4', QLatin1StringView("TEMP1-1")},
     {'5', QLatin1StringView("TEMP1-1 WIDE2-1")},
     {'6', QLatin1StringView("WIDE2-1")},
-}};
-
-// 07: transmit mode. The first three keep the fixed beacon delay, the smart ones replace it.
-inline constexpr std::array<CodedText, 5> kTransModeCodes{{
-    {'1', QLatin1StringView("Manual")},
-    {'2', QLatin1StringView("Auto")},
-    {'3', QLatin1StringView("Manual+Auto")},
-    {'4', QLatin1StringView("Smart")},
-    {'5', QLatin1StringView("Smart+Manual")},
-}};
-
-// 12: digipeater alias.
-inline constexpr std::array<CodedText, 6> kAliasCodes{{
-    {'0', QLatin1StringView("Non")},
-    {'1', QLatin1StringView("WIDE1")},
-    {'2', QLatin1StringView("WIDE2")},
-    {'3', QLatin1StringView("WIDE3")},
-    {'4', QLatin1StringView("WIDE1+WIDE2")},
-    {'5', QLatin1StringView("WIDE1+WIDE2+WIDE3")},
-}};
-
-// 28: MIC-E status. The codes run downward: the first list entry has the highest code.
-inline constexpr std::array<CodedText, 8> kMicEStatusCodes{{
-    {'7', QLatin1StringView("Off Duty")},
-    {'6', QLatin1StringView("En Route")},
-    {'5', QLatin1StringView("In Service")},
-    {'4', QLatin1StringView("Returning")},
-    {'3', QLatin1StringView("Committed")},
-    {'2', QLatin1StringView("Special")},
-    {'1', QLatin1StringView("Priority")},
-    {'0', QLatin1StringView("Emergency")},
 }};
 
 // The list text of a code, or nothing when the code is not in the table.

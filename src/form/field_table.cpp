@@ -1,5 +1,6 @@
 #include "form/field_table.h"
 
+#include "form/coded_lists.h"
 #include "form/text_rules.h"
 
 namespace trakon6 {
@@ -76,12 +77,10 @@ QStringList numbers(int first, int last) {
 }
 
 std::vector<FieldRow> buildTable() {
-  const QStringList pttDelays = {"60ms", "120ms", "180ms", "300ms", "480ms", "600ms", "1000ms"};
-  const QStringList transModes = {"Manual", "Auto", "Manual+Auto", "Smart", "Smart+Manual"};
-  const QStringList aliases = {"Non",   "WIDE1",       "WIDE2",
-                               "WIDE3", "WIDE1+WIDE2", "WIDE1+WIDE2+WIDE3"};
-  const QStringList micEStatuses = {"Off Duty",  "En Route", "In Service", "Returning",
-                                    "Committed", "Special",  "Priority",   "Emergency"};
+  const QStringList pttDelays = textsOf(kPttDelayCodes);
+  const QStringList transModes = textsOf(kTransModeCodes);
+  const QStringList aliases = textsOf(kAliasCodes);
+  const QStringList micEStatuses = textsOf(kMicEStatusCodes);
   const QStringList backlightTimes = {"ON", "05", "10", "20", "30", "60", "90"};
 
   return {
@@ -115,7 +114,7 @@ std::vector<FieldRow> buildTable() {
       fixedList("Combo2", kMain, "PTT Delay ms").withItems(pttDelays),
 
       // Frame "Decode Output"
-      optionGroup("Option2", kDecodeOutput, {"KISS Out", "Waypoint", "UI Out"}),
+      optionGroup("Option2", kDecodeOutput, textsOf(kDecodeOutputCodes)),
 
       // Frame "TX setup"
       optionGroup("Option1", kTxSetup, {"1W", "0.5W"}).disabled(),

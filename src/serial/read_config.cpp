@@ -230,8 +230,8 @@ void ReadConfig::closeRead() {
 void ReadConfig::endRead(Outcome outcome) {
   if (!running_) return;
   running_ = false;
-  outcome_ = outcome;
-  emit finished(outcome == Outcome::Succeeded);
+  lastResult_ = DialogueResult{outcome, session_.form().Label19.text()};
+  emit finished(*lastResult_);
 }
 
 void ReadConfig::handleLinkLost() {

@@ -5,11 +5,13 @@
 // The tracker's lines reach the fields through the session's receive path during the pauses.
 
 #include <chrono>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 #include <QObject>
 
 #include "serial/dialogue_guard.h"
+#include "serial/dialogue_result.h"
 #include "serial/wait_list.h"
 
 namespace trakon6 {
@@ -21,17 +23,6 @@ class ReadConfig : public QObject {
  public:
   enum Stage { Handshake, Request };
   Q_ENUM(Stage)
-  // How the last read ended.
-  enum class Outcome {
-    None,             // no read has ended yet
-    Succeeded,        // "Read successfully"
-    PortUnavailable,  // the port could not be opened
-    NoAnswer,         // 30 handshakes without an answer
-    Incomplete,       // 5 dump requests without a version or PTT delay line
-    Stopped,          // a second click stopped it
-    LinkLost,         // the port stopped working
-  };
-
   static constexpr int kHandshakeAttempts = 30;
   static constexpr int kDumpRequests = 5;
   static constexpr auto kSettle = std::chrono::milliseconds(100);
@@ -44,7 +35,8 @@ class ReadConfig : public QObject {
 
   // A read is between its start and its end.
   bool isRunning() const { return running_; }
-  Outcome lastOutcome() const { return outcome_; }
+  // How the last read ended; nothing while none has ended yet.
+  const std::optional<DialogueResult>& lastResult() const { return lastResult_; }
 
  public slots:
   // The click of Command1: starts a read, or stops the running one.
@@ -54,8 +46,10 @@ class ReadConfig : public QObject {
   void started();
   // Handshake attempt n of 30, then dump request m of 5.
   void progress(trakon6::ReadConfig::Stage stage, int attempt, int attempts);
-  // The read ended: with "Read successfully", or not (no answer, stopped, port lost or closed).
-  void finished(bool succeeded);
+  // The read ended: with "Read successfully" (Succeeded), or not: the port could not be opened,
+  // 30 handshakes went unanswered (NoAnswer), 5 dump requests brought no version or PTT delay
+  // line (Incomplete), a second click stopped it, or the port stopped working (LinkLost).
+  void finished(const trakon6::DialogueResult& result);
 
  private:
   QCoro::Task<> handleClick();
@@ -73,7 +67,7 @@ class ReadConfig : public QObject {
 
   Session& session_;
   bool running_ = false;
-  Outcome outcome_ = Outcome::None;
+  std::optional<DialogueResult> lastResult_;
   quint64 currentRun_ = 0;
   int clicksSettling_ = 0;
   WaitList clickSettled_;

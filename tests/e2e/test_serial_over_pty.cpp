@@ -8,10 +8,10 @@
 #include <QtTest>
 
 #include "form/form.h"
+#include "operations/operations.h"
 #include "serial/clock.h"
 #include "serial/exit_dialogue.h"
 #include "serial/port_settings.h"
-#include "serial/read_config.h"
 #include "serial/serial_link.h"
 #include "serial/session.h"
 #include "simulator_process.h"
@@ -30,14 +30,14 @@ std::chrono::nanoseconds processCpuTime() {
 struct Program {
   Program()
       : settings(directory.filePath("Sertavo.ini")),
-        session(form, std::make_unique<SerialLink>(), settings, clock),
-        read(session) {}
+        operations(form, std::make_unique<SerialLink>(), settings, clock),
+        session(operations.session()) {}
   QTemporaryDir directory;
   Form form;
   RealClock clock;
   PortSettings settings;
-  Session session;
-  ReadConfig read;
+  Operations operations;
+  Session& session;
 };
 
 class AnswerYes : public ExitQuestion {
@@ -55,11 +55,11 @@ class SerialOverPtyTest : public QObject {
     QVERIFY(!simulator.device().isEmpty());
     Program program;
     program.form.CmbCommPort.setText(simulator.device());
-    QSignalSpy finished(&program.read, &ReadConfig::finished);
-    program.read.click();
+    QSignalSpy finished(&program.operations, &Operations::finished);
+    program.form.Command1.click();
     QVERIFY(finished.wait(10000));
 
-    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(finished.first().at(1).value<DialogueResult>().outcome, Outcome::Succeeded);
     QCOMPARE(program.form.Label19.text(), QString("Read successfully"));
     QCOMPARE(program.form.Label17.text(), QString("A3.04 20150214"));
     QCOMPARE(program.form.Text1.text(), QString("NOCALL"));
@@ -74,11 +74,11 @@ class SerialOverPtyTest : public QObject {
     QVERIFY(!simulator.device().isEmpty());
     Program program;
     program.form.CmbCommPort.setText(simulator.device());
-    QSignalSpy finished(&program.read, &ReadConfig::finished);
-    program.read.click();
+    QSignalSpy finished(&program.operations, &Operations::finished);
+    program.form.Command1.click();
     QVERIFY(finished.wait(10000));
 
-    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(finished.first().at(1).value<DialogueResult>().outcome, Outcome::LinkLost);
     QVERIFY2(program.form.Label19.text().startsWith("Connection lost: " + simulator.device()),
              qPrintable(program.form.Label19.text()));
     QVERIFY(!program.session.isOpen());
@@ -106,9 +106,9 @@ class SerialOverPtyTest : public QObject {
     Program program;
     program.settings.WriteCommSet(simulator.device(), "9600", "1", "n", "8", "0", "2048", "2048");
     AnswerYes yes;
-    ExitDialogue exitDialogue(program.session, yes);
-    QSignalSpy ended(&exitDialogue, &ExitDialogue::endRequested);
-    exitDialogue.click();
+    program.operations.setExitQuestion(&yes);
+    QSignalSpy ended(&program.operations, &Operations::endRequested);
+    program.form.Command3.click();
     QVERIFY(ended.wait(5000));
     QVERIFY(!program.session.isOpen());
     QTRY_COMPARE_WITH_TIMEOUT(simulator.log().count("heard \"EXIT\""), 2, 3000);

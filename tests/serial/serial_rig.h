@@ -1,6 +1,7 @@
 #pragma once
-// A window model, a session on virtual time and the simulated tracker behind a loopback link:
-// everything a dialogue test needs, with the bytes the program sent recorded with their times.
+// A window model with its operations on virtual time and the simulated tracker behind a loopback
+// link: everything a dialogue test needs, with the bytes the program sent recorded with their
+// times. The buttons are bound as in the window: a test clicks them.
 
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include "form/form.h"
+#include "operations/operations.h"
 #include "serial/loopback_link.h"
 #include "serial/port_settings.h"
 #include "serial/session.h"
@@ -27,7 +29,8 @@ class SerialRig {
   explicit SerialRig(TrackerBehaviour behaviour = {})
       : settings(directory.filePath("Sertavo.ini")),
         link(new LoopbackLink),
-        session(form, std::unique_ptr<Link>(link), settings, clock),
+        operations(form, std::unique_ptr<Link>(link), settings, clock),
+        session(operations.session()),
         tracker(clock, std::move(behaviour)) {
     attachTracker(tracker, *link);
     QObject::connect(link, &LoopbackLink::sent, [this](const QByteArray& bytes) {
@@ -60,7 +63,8 @@ class SerialRig {
   VirtualClock clock;
   PortSettings settings;
   LoopbackLink* link;  // owned by the session
-  Session session;
+  Operations operations;
+  Session& session;
   SimulatedTracker tracker;
   QList<SentChunk> sent;
 };

@@ -26,17 +26,17 @@ struct Progress {
   bool operator==(const Progress&) const = default;
 };
 
-// A rig with Read Config wired to Command1, as the window wires it.
+// A rig that records Read Config's progress and ends.
 class ReadRig : public SerialRig {
  public:
   explicit ReadRig(TrackerBehaviour behaviour = {}, QString port = "COM3")
-      : SerialRig(std::move(behaviour)), read(session) {
+      : SerialRig(std::move(behaviour)), read(operations.readConfig()) {
     form.CmbCommPort.setText(port);
-    QObject::connect(&form.Command1, &CaptionField::clicked, &read, &ReadConfig::click);
     QObject::connect(&read, &ReadConfig::progress, [this](ReadConfig::Stage s, int n, int of) {
       progress.append({s, n, of});
     });
-    QObject::connect(&read, &ReadConfig::finished, [this](bool ok) { outcomes.append(ok); });
+    QObject::connect(&read, &ReadConfig::finished,
+                     [this](const DialogueResult& result) { outcomes.append(result.succeeded()); });
   }
 
   void expectIdle() {
@@ -46,7 +46,7 @@ class ReadRig : public SerialRig {
     QVERIFY(!read.isRunning());
   }
 
-  ReadConfig read;
+  ReadConfig& read;
   QList<Progress> progress;
   QList<bool> outcomes;
 };
@@ -83,7 +83,8 @@ class ReadConfigTest : public QObject {
                                             {ReadConfig::Handshake, 2, 30},
                                             {ReadConfig::Request, 1, 5}}));
     QCOMPARE(rig.outcomes, QList({true}));
-    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::Succeeded);
+    QCOMPARE(rig.read.lastResult().value().outcome, Outcome::Succeeded);
+    QCOMPARE(rig.read.lastResult()->message, QString("Read successfully"));
     QCOMPARE(rig.session.lineBuffer(), QString());
     QCOMPARE(rig.settings.read("par5"), QString("COM3"));
     QCOMPARE(rig.link->openedPort(), QString("COM3"));
@@ -146,7 +147,7 @@ class ReadConfigTest : public QObject {
     QCOMPARE(rig.clock.now(), 14800ms);  // closed right after the 30th, without a pause
     rig.expectIdle();
     QCOMPARE(rig.outcomes, QList({false}));
-    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::NoAnswer);
+    QCOMPARE(rig.read.lastResult().value().outcome, Outcome::NoAnswer);
   }
 
   void secondClickStopsTheHandshake_data() {
@@ -184,7 +185,7 @@ class ReadConfigTest : public QObject {
     rig.expectIdle();
     QVERIFY(!rig.form.Command2.isEnabled());
     QCOMPARE(rig.outcomes, QList({false}));
-    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::Stopped);
+    QCOMPARE(rig.read.lastResult().value().outcome, Outcome::Stopped);
   }
 
   void secondClickStopsTheDumpRequests() {
@@ -198,7 +199,7 @@ class ReadConfigTest : public QObject {
 
     QCOMPARE(rig.sentCount(kDisp), 2);
     QCOMPARE(rig.form.Label19.text(), "Connection is successful\r\n" + kReadError + kReadError);
-    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::Stopped);
+    QCOMPARE(rig.read.lastResult().value().outcome, Outcome::Stopped);
     rig.expectIdle();
     QVERIFY(!rig.form.Command2.isEnabled());
   }
@@ -214,7 +215,7 @@ class ReadConfigTest : public QObject {
     QCOMPARE(rig.form.Label19.text(), "Connection is successful\r\n" + kReadError.repeated(5));
     QCOMPARE(rig.form.Text1.text(), QString("NOCALL"));  // the lines still reached the fields
     QVERIFY(!rig.form.Command2.isEnabled());
-    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::Incomplete);
+    QCOMPARE(rig.read.lastResult().value().outcome, Outcome::Incomplete);
     rig.expectIdle();
   }
 
@@ -268,7 +269,7 @@ class ReadConfigTest : public QObject {
     rig.expectIdle();
     QVERIFY(!rig.form.Command2.isEnabled());
     QCOMPARE(rig.outcomes, QList({false}));
-    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::PortUnavailable);
+    QCOMPARE(rig.read.lastResult().value().outcome, Outcome::PortUnavailable);
   }
 
   void portVanishingEndsTheRead_data() {
@@ -295,7 +296,7 @@ class ReadConfigTest : public QObject {
     rig.expectIdle();
     QVERIFY(!rig.form.Command2.isEnabled());
     QCOMPARE(rig.outcomes, QList({false}));
-    QCOMPARE(rig.read.lastOutcome(), ReadConfig::Outcome::LinkLost);
+    QCOMPARE(rig.read.lastResult().value().outcome, Outcome::LinkLost);
 
     // With a tracker plugged in again, the next read works.
     rig.link->plugIn();

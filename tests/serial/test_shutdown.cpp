@@ -66,12 +66,10 @@ class ShutdownTest : public QObject {
     if (!storedPort.isEmpty()) rig.storePort(storedPort);
     rig.link->setOpenFailure(OpenFailure(openFailure));
     ScriptedQuestion question(rig.session, answer);
-    ExitDialogue exitDialogue(rig.session, question);
+    rig.operations.setExitQuestion(&question);
     int ends = 0;
-    QObject::connect(&exitDialogue, &ExitDialogue::endRequested, [&] { ++ends; });
+    QObject::connect(&rig.operations, &Operations::endRequested, [&] { ++ends; });
 
-    QObject::connect(&rig.form.Command3, &CaptionField::clicked, &exitDialogue,
-                     &ExitDialogue::click);
     rig.form.Command3.click();
     // An opened port is given its 200 ms first; a failed opening asks at once.
     const bool opens = openFailure == int(OpenFailure::None) && !storedPort.isEmpty();
@@ -95,8 +93,8 @@ class ShutdownTest : public QObject {
     SerialRig rig;
     WriteINI("Sertavo", "par5", "COM3", rig.settings.filePath());  // written by hand, no par0
     ScriptedQuestion question(rig.session, false);
-    ExitDialogue exitDialogue(rig.session, question);
-    exitDialogue.click();
+    rig.operations.setExitQuestion(&question);
+    rig.form.Command3.click();
     QVERIFY(rig.clock.runUntilIdle());
     QCOMPARE(question.asked, 1);
     QVERIFY(!question.portOpenWhenAsked);
@@ -109,9 +107,8 @@ class ShutdownTest : public QObject {
     TrackerBehaviour silent;
     silent.silent = true;
     SerialRig rig(silent);
-    ReadConfig read(rig.session);
     rig.form.CmbCommPort.setText("COM3");
-    read.click();
+    rig.form.Command1.click();
     rig.clock.advance(1000ms);
     const qsizetype sentBefore = rig.sent.size();
     QVERIFY(rig.session.isOpen());

@@ -11,9 +11,10 @@ namespace trakon6::ctl {
 // Exit statuses shared by every subcommand.
 enum ExitStatus {
   kSuccess = 0,
-  kOperationFailed = 1,  // a check refused, a load stopped
+  kOperationFailed = 1,  // a check refused, a load stopped, the tracker did not answer
   kWrongUsage = 2,
-  kFileError = 4,  // a file could not be read or written
+  kPortUnavailable = 3,  // the serial port could not be opened
+  kFileError = 4,        // a file could not be read or written
 };
 
 struct Command {

@@ -1,10 +1,13 @@
 #include "command_line.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QTextStream>
+#include <optional>
 
 #include "form/form.h"
+#include "operations/operations.h"
 #include "transfer/file_picker.h"
 
 namespace trakon6::ctl {
@@ -66,6 +69,33 @@ int exitStatusOf(FileOutcome outcome) {
       return kWrongUsage;  // only an empty file name cancels
   }
   return kOperationFailed;
+}
+
+int exitStatusOf(const DialogueResult& result) {
+  switch (result.outcome) {
+    case Outcome::Succeeded:
+      return kSuccess;
+    case Outcome::PortUnavailable:
+      return kPortUnavailable;
+    default:
+      return kOperationFailed;
+  }
+}
+
+DialogueResult runDialogue(Operations& operations, Dialogue dialogue, CaptionField& button) {
+  std::optional<DialogueResult> ending;
+  QEventLoop loop;
+  const QMetaObject::Connection watch = QObject::connect(
+      &operations, &Operations::finished, [&](Dialogue which, const DialogueResult& result) {
+        if (which != dialogue) return;
+        ending = result;
+        loop.quit();
+      });
+  button.click();
+  // A dialogue that a check refuses ends within the click.
+  if (!ending) loop.exec();
+  QObject::disconnect(watch);
+  return *ending;
 }
 
 int saveToNamedFile(Form& form, const QString& name) {

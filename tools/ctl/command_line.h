@@ -8,11 +8,14 @@
 #include <optional>
 
 #include "command.h"
+#include "serial/dialogue_result.h"
 #include "transfer/setup_file_operations.h"
 
 namespace trakon6 {
+class CaptionField;
 class Form;
-}
+class Operations;
+}  // namespace trakon6
 
 namespace trakon6::ctl {
 
@@ -33,6 +36,11 @@ void echoStatusToStandardError(Form& form);
 QString programFolder();
 
 int exitStatusOf(FileOutcome outcome);
+// 0 for a dialogue that succeeded, 3 when the port could not be opened, 1 for any other end.
+int exitStatusOf(const DialogueResult& result);
+
+// Presses `button` and runs the event loop until `dialogue` of `operations` has ended.
+DialogueResult runDialogue(Operations& operations, Dialogue dialogue, CaptionField& button);
 
 // "Save to file" with `name` given in place of the dialog; the exit status of the save.
 int saveToNamedFile(Form& form, const QString& name);

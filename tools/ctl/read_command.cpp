@@ -3,24 +3,17 @@
 
 #include <unistd.h>
 
-#include <QEventLoop>
 #include <QTextStream>
 
 #include "command_line.h"
-#include "form/form.h"
-#include "serial/clock.h"
-#include "serial/port_settings.h"
+#include "headless_tracker.h"
 #include "serial/read_config.h"
-#include "serial/serial_link.h"
-#include "serial/session.h"
 
 namespace trakon6::ctl {
 
 namespace {
 
 const QString kName = QStringLiteral("read");
-// The port could not be opened (missing, busy, no permission).
-constexpr int kPortUnavailable = 3;
 
 // Progress on one line of a terminal: "handshake 3/30", then "dump request 1/5".
 void showProgressOnTerminal(ReadConfig& read) {
@@ -51,24 +44,16 @@ int run(const QStringList& arguments) {
   if (parser.value(port).isEmpty()) return wrongUsage(kName, "needs --port PORT");
   if (parser.value(output).isEmpty()) return wrongUsage(kName, "needs -o FILE");
 
-  Form form;
-  const PortSettings settings;  // the window's own file: the port is stored as a read stores it
-  RealClock clock;
-  Session session(form, std::make_unique<SerialLink>(), settings, clock);
-  ReadConfig read(session);
-  form.CmbCommPort.setText(parser.value(port));
-  showProgressOnTerminal(read);
+  HeadlessTracker tracker(parser.value(port));
+  Form& form = tracker.form;
+  showProgressOnTerminal(tracker.operations.readConfig());
 
-  QEventLoop loop;
-  QObject::connect(&read, &ReadConfig::finished, &loop, &QEventLoop::quit);
-  read.click();
-  if (read.lastOutcome() == ReadConfig::Outcome::None) loop.exec();
-
-  if (read.lastOutcome() != ReadConfig::Outcome::Succeeded) {
-    QTextStream(stderr) << "trakon6ctl read: " << QString(form.Label19.text()).replace("\r\n", "\n")
+  const DialogueResult result =
+      runDialogue(tracker.operations, Dialogue::ReadConfig, form.Command1);
+  if (!result.succeeded()) {
+    QTextStream(stderr) << "trakon6ctl read: " << QString(result.message).replace("\r\n", "\n")
                         << '\n';
-    return read.lastOutcome() == ReadConfig::Outcome::PortUnavailable ? kPortUnavailable
-                                                                      : kOperationFailed;
+    return exitStatusOf(result);
   }
   echoStatusToStandardError(form);
   return saveToNamedFile(form, parser.value(output));
