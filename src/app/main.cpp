@@ -16,19 +16,57 @@
 
 using namespace trakon6;
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("trakon6-config"));
+namespace {
 
+// The window program's command line.
+struct CommandLine {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Configuration of the Trakon6 APRS tracker."));
-  parser.addHelpOption();
-  const QCommandLineOption portOption(
+  const QCommandLineOption port{
       QStringLiteral("port"),
       QStringLiteral("Preselect the serial port DEVICE (COMn or a /dev/ path)."),
-      QStringLiteral("DEVICE"));
-  parser.addOption(portOption);
-  parser.process(app);
+      QStringLiteral("DEVICE")};
+
+  CommandLine() {
+    parser.setApplicationDescription(QStringLiteral("Configuration of the Trakon6 APRS tracker."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(port);
+  }
+};
+
+void nameTheApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("trakon6-config"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(TRAKON6_VERSION));
+}
+
+// --help and --version need no window, so they are answered without a display.
+bool asksForHelpOrVersion(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray argument(argv[i]);
+    if (argument == "--help" || argument == "-h" || argument == "-?" || argument == "--version" ||
+        argument == "-v")
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (asksForHelpOrVersion(argc, argv)) {
+    QCoreApplication console(argc, argv);
+    nameTheApplication();
+    CommandLine commandLine;
+    commandLine.parser.process(console);  // prints and ends the program
+  }
+
+  QApplication app(argc, argv);
+  nameTheApplication();
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.trakon6.Trakon6Config"));
+  CommandLine commandLine;
+  commandLine.parser.process(app);
+  const QCommandLineParser& parser = commandLine.parser;
+  const QCommandLineOption& portOption = commandLine.port;
 
   Form form;
 

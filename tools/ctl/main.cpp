@@ -15,7 +15,8 @@ void printOverview(QTextStream& out) {
          "The operations of the Trakon6 configuration window, for scripts.\n\nCommands:\n";
   for (const Command& command : commands())
     out << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary << '\n';
-  out << "\nRun 'trakon6ctl COMMAND --help' for the options of a command.\n";
+  out << "\nRun 'trakon6ctl COMMAND --help' for the options of a command, 'trakon6ctl --version'\n"
+         "for the version.\n";
 }
 
 }  // namespace
@@ -29,6 +30,10 @@ int main(int argc, char* argv[]) {
     return kWrongUsage;
   }
   const QString name = arguments.takeFirst();
+  if (name == "--version") {
+    QTextStream(stdout) << "trakon6ctl " << TRAKON6_VERSION << '\n';
+    return kSuccess;
+  }
   if (name == "--help" || name == "-h" || name == "help") {
     QTextStream out(stdout);
     printOverview(out);

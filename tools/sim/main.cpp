@@ -94,12 +94,14 @@ void writeAll(int fd, const QByteArray& bytes) {
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("trakon6-sim"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(TRAKON6_VERSION));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "The Trakon6 tracker, simulated on a pseudo-terminal. Prints the terminal's device path "
       "on standard output, then serves until it is ended."));
   parser.addHelpOption();
+  parser.addVersionOption();
   const QCommandLineOption firmware(QStringLiteral("firmware"),
                                     QStringLiteral("Version text of line 00."),
                                     QStringLiteral("text"), TrackerBehaviour{}.firmware);
