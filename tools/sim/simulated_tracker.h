@@ -75,7 +75,7 @@ class SimulatedTracker : public QObject {
 
  private:
   void handleLine(const QByteArray& line);
-  void storeLine(int number, const QByteArray& line);
+  void storeLine(int number, QByteArray line);
   bool vanishOn(TrackerBehaviour::Unplug when);
   QByteArray dump() const;
   QCoro::Task<> answer(QByteArray lines);
