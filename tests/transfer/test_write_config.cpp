@@ -6,6 +6,7 @@
 
 #include "../config/form_expectations.h"
 #include "../serial/serial_rig.h"
+#include "support/wire_fields.h"
 #include "transfer/factory_set.h"
 #include "transfer/write_config.h"
 
@@ -100,23 +101,6 @@ class WriteRig : public SerialRig {
   QList<Progress> progress;
   QList<DialogueResult> results;
 };
-
-// The fields a write carries and a read gives back.
-const QStringList kCarriedFields = {
-    "Text1",   "Combo5",  "Combo2",  "Text4",   "Combo7",  "Check1",  "Option2", "Combo3",
-    "Text10",  "Text6",   "Text7",   "Check2",  "Combo8",  "Check5",  "Check4",  "Combo6",
-    "Combo4",  "Check6",  "Text2",   "Text3",   "Check3",  "Text8",   "Text9",   "Text11",
-    "Text12",  "Text13",  "Text14",  "Text15",  "Check7",  "Check8",  "Slider2", "Slider1",
-    "Option1", "Check9",  "Combo1",  "Combo9",  "Combo10", "Combo11", "Combo12", "Combo13",
-    "Combo14", "Check10", "Check11", "Check12", "Slider3", "Check15", "Check13", "Text16",
-    "Check14", "Text17",  "Check16", "Combo16"};
-
-testing::FormSnapshot carried(const Form& form) {
-  testing::FormSnapshot all = testing::snapshot(form);
-  testing::FormSnapshot some;
-  for (const QString& name : kCarriedFields) some.insert(name, all.value(name));
-  return some;
-}
 
 }  // namespace
 
@@ -304,35 +288,9 @@ class WriteConfigTest : public QObject {
     plain.firmware = "V1.00 20150214";  // no firmware variant that grays a box
     WriteRig rig(plain);
     loadDefault(rig.form);
-    const QString refused =
-        testing::assign(rig.form, {"Text1=DL1AB",
-                                   "Combo5=12",
-                                   "Combo2=480ms",
-                                   "Text6=NEXT EXIT 5",
-                                   "Text7=Hello 73",
-                                   "Text10=45",
-                                   "Check2=1",
-                                   "Combo8=WIDE1+WIDE2",
-                                   "Check4=1",
-                                   "Combo6=-45",
-                                   "Combo4=45",
-                                   "Check6=1",
-                                   "Text2=!5130.00N/00010.00W-PHG2360",
-                                   "Combo1=WIDE2",
-                                   "Combo9=2",
-                                   "Combo12=Non",
-                                   "Combo13=",  // a path not in use carries no SSID
-                                   "Option1=1",
-                                   "Check9=1",
-                                   "Slider2=3",
-                                   "Slider3=5",
-                                   "Combo14=Emergency",
-                                   "Check13=1",
-                                   "Text16=25",
-                                   "Combo16=30",
-                                   "Check16=1"});
+    const QString refused = testing::assign(rig.form, testing::kEditedFactorySet);
     QCOMPARE(refused, QString());
-    const testing::FormSnapshot written = carried(rig.form);
+    const testing::FormSnapshot written = testing::wireSnapshot(rig.form);
 
     QCOMPARE(rig.write().outcome, Outcome::Succeeded);
     QVERIFY(!rig.tracker.heard().contains("EXIT"));  // the status text is no command
@@ -340,7 +298,8 @@ class WriteConfigTest : public QObject {
     QVERIFY(rig.clock.runUntilIdle());
     QCOMPARE(rig.form.Label19.text(), QString("Read successfully"));
 
-    const QString changed = testing::differences(written, carried(rig.form), testing::Values);
+    const QString changed =
+        testing::differences(written, testing::wireSnapshot(rig.form), testing::Values);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
   }
 };
