@@ -52,6 +52,9 @@ QString notClearDigit(const CheckField& box) {
   return QString(*checkDigit(box.state(), GrayedAs::Ticked));
 }
 
+// 25, 26, 27: the path's SSID is character 10, after the path name.
+constexpr int kSsidWidth = 1;
+
 struct PathFields {
   const TextField& path;
   const TextField& ssid;
@@ -112,18 +115,25 @@ CheckFailure refusal(const Form& f) {
     if (const CheckFailure length = checkPath(number++, p.path.text())) return length;
     if (!carriesPath(p.path, Medium::Wire)) continue;
     const CheckFailure path = firstFailure({checkSingleByte(p.path.caption(), p.path.text()),
-                                            checkWidth(p.ssidCaption, p.ssid.text(), 1),
+                                            checkWidth(p.ssidCaption, p.ssid.text(), kSsidWidth),
                                             checkSingleByte(p.ssidCaption, p.ssid.text())});
     if (path) return path;
   }
 
-  return firstFailure({
-      // 28
-      checkListEntry(QStringLiteral("MIC-E status"), f.Combo14.text(), f.Combo14.items()),
-      checkWidth(f.Text16.caption(), f.Text16.text(), 2),
-      checkWidth(f.Text17.caption(), f.Text17.text(), 2),
-      checkListEntry(QStringLiteral("Backlight"), f.Combo16.text(), f.Combo16.items()),
-  });
+  // 28
+  for (const StatusPiece& piece : kStatusPieces) {
+    CheckFailure failure;
+    if (piece.kind == StatusPiece::MicEStatus)
+      failure = checkListEntry(QStringLiteral("MIC-E status"), f.Combo14.text(), f.Combo14.items());
+    if (piece.kind == StatusPiece::Backlight)
+      failure = checkListEntry(QStringLiteral("Backlight"), f.Combo16.text(), f.Combo16.items());
+    if (piece.kind == StatusPiece::TwoDigits) {
+      const auto& field = static_cast<const TextField&>(piece.field(f));
+      failure = checkWidth(field.caption(), field.text(), piece.span.length);
+    }
+    if (failure) return failure;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -199,13 +209,6 @@ WriteSequence writeSequence(const Form& f) {
   add(kLastPause, status);
 
   return {rows, QString()};
-}
-
-QByteArray writeSequenceBytes(const QList<WriteRow>& rows) {
-  QByteArray bytes;
-  for (const WriteRow& row : rows)
-    for (const QByteArray& piece : row.pieces) bytes += piece;
-  return bytes;
 }
 
 }  // namespace trakon6

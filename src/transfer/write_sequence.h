@@ -36,7 +36,4 @@ struct WriteSequence {
 // of the lines it guards, so a refused write sends nothing at all.
 WriteSequence writeSequence(const Form& form);
 
-// All the bytes of the rows, in order, as the tracker receives them.
-QByteArray writeSequenceBytes(const QList<WriteRow>& rows);
-
 }  // namespace trakon6

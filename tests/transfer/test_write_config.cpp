@@ -294,6 +294,9 @@ class WriteConfigTest : public QObject {
 
     QCOMPARE(rig.write().outcome, Outcome::Succeeded);
     QVERIFY(!rig.tracker.heard().contains("EXIT"));  // the status text is no command
+    // The unused Path3 left its text alone in the traffic display; the OK line added an empty
+    // line after it.
+    QCOMPARE(rig.form.TxtDisp.text(), QString("Non\r\n"));
     rig.form.Command1.click();
     QVERIFY(rig.clock.runUntilIdle());
     QCOMPARE(rig.form.Label19.text(), QString("Read successfully"));
