@@ -64,6 +64,21 @@ std::optional<QString> mapOffsetValue(const Form& form) {
   return digitOf(form.Check4) + *lon + *lat;
 }
 
+QString freeTextValue(const TextField& text, Medium medium) {
+  if (medium == Medium::Wire) return text.text() + kTextEnd;
+  return text.text();
+}
+
+std::optional<QString> virtualGpsValue(const Form& form, Medium medium) {
+  const int state = form.Check6.state();
+  if (medium == Medium::Wire) {
+    if (state == CheckField::Clear) return QStringLiteral("0");
+    if (state == CheckField::Grayed) return std::nullopt;
+  }
+  const QChar enable = state == CheckField::Ticked ? QLatin1Char('1') : QLatin1Char('0');
+  return enable + form.Text2.text() + kTextEnd;
+}
+
 QString smartBeaconingValue(const Form& form) {
   QString value;
   for (const SmartBeaconingPart& part : kSmartBeaconingParts)
@@ -80,8 +95,13 @@ QString powerValue(const Form& form) {
   return form.Option1.isSelected(kOneWattOption) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+bool carriesPath(const TextField& path, Medium medium) {
+  if (isEmptyPath(path.text())) return false;
+  return medium == Medium::File || path.isEnabled();
+}
+
 QString pathValue(const TextField& path, const TextField& ssid) {
-  if (isEmptyPath(path.text())) return QStringLiteral("0");
+  if (isEmptyPath(path.text())) return kNoPathValue;
   return padRightBlanks(path.text(), kPathName.length) + ssid.text();
 }
 

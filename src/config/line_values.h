@@ -36,12 +36,24 @@ std::optional<QChar> aliasCode(const Form& form);
 // 14: map offset digit ("1" for any state but clear), Lon and Lat as offset characters c+80.
 // Nothing when an offset's number has no character.
 std::optional<QString> mapOffsetValue(const Form& form);
+// The NUL after the texts of lines 09, 10 and 15 on the wire, and of line 15 in setup files.
+inline constexpr QChar kTextEnd(u'\0');
+// 09, 10: the text; on the wire a NUL follows it, which ends the text there.
+QString freeTextValue(const TextField& text, Medium medium);
+// 15: "1" when the virtual GPS is ticked, otherwise "0", then the position text and a NUL. On
+// the wire a clear box sends "0" alone and a grayed one nothing.
+std::optional<QString> virtualGpsValue(const Form& form, Medium medium);
 // 18: the seven smart beaconing numbers, each left-padded with zeros to its width.
 QString smartBeaconingValue(const Form& form);
 // 21, 22, and the squelch of 28: a slider value as offset character c+48.
 QString volumeValue(int sliderValue);
 // 23: "1" when "1W" is selected, otherwise "0".
 QString powerValue(const Form& form);
+// 25, 26, 27: the value of a line without a path.
+inline constexpr QLatin1StringView kNoPathValue("0");
+// 25, 26, 27: whether the line carries a path: the list shows one (neither empty nor "Non"),
+// and on the wire the list is also enabled (Path2 and Path3 go dark behind an empty path).
+bool carriesPath(const TextField& path, Medium medium);
 // 25, 26, 27: "0" for no path (empty or "Non"); otherwise the path right-padded with blanks to
 // 6 and the SSID list text.
 QString pathValue(const TextField& path, const TextField& ssid);

@@ -7,6 +7,7 @@
 #include "serial/session.h"
 #include "transfer/factory_set.h"
 #include "transfer/setup_file_operations.h"
+#include "transfer/write_config.h"
 
 namespace trakon6 {
 
@@ -15,7 +16,8 @@ Operations::Operations(Form& form, std::unique_ptr<Link> link, const PortSetting
     : QObject(parent),
       form_(form),
       session_(std::make_unique<Session>(form, std::move(link), settings, clock)),
-      readConfig_(std::make_unique<ReadConfig>(*session_)) {
+      readConfig_(std::make_unique<ReadConfig>(*session_)),
+      writeConfig_(std::make_unique<WriteConfig>(*session_)) {
   connect(&form_.Command1, &CaptionField::clicked, readConfig_.get(), &ReadConfig::click);
   connect(readConfig_.get(), &ReadConfig::progress, this,
           [this](ReadConfig::Stage, int attempt, int attempts) {
@@ -23,6 +25,12 @@ Operations::Operations(Form& form, std::unique_ptr<Link> link, const PortSetting
           });
   connect(readConfig_.get(), &ReadConfig::finished, this,
           [this](const DialogueResult& result) { emit finished(Dialogue::ReadConfig, result); });
+
+  connect(&form_.Command2, &CaptionField::clicked, writeConfig_.get(), &WriteConfig::click);
+  connect(writeConfig_.get(), &WriteConfig::progress, this,
+          [this](int done, int rows) { emit progress(Dialogue::WriteConfig, done, rows); });
+  connect(writeConfig_.get(), &WriteConfig::finished, this,
+          [this](const DialogueResult& result) { emit finished(Dialogue::WriteConfig, result); });
 
   connect(&form_.Command0, &CaptionField::clicked, this, [this] { loadDefault(form_); });
   // "Load file" on the GPRS tab is the very same operation as on the RF tab.
@@ -34,6 +42,7 @@ Operations::Operations(Form& form, std::unique_ptr<Link> link, const PortSetting
 Operations::~Operations() {
   // The dialogues go before the session they run on.
   exitDialogue_.reset();
+  writeConfig_.reset();
   readConfig_.reset();
 }
 

@@ -199,4 +199,18 @@ void presetPortSelector(Form& form, const PortSettings& settings) {
   form.CmbCommPort.setText(settings.read(QStringLiteral("par5")));
 }
 
+void storeChosenPort(Form& form, const PortSettings& settings) {
+  const QString& text = form.CmbCommPort.text();
+#ifdef Q_OS_WIN
+  const bool namesPort = text.startsWith(QLatin1String("COM"));
+#else
+  const bool namesPort =
+      text.startsWith(QLatin1String("COM")) || text.startsWith(QLatin1String("/dev/"));
+#endif
+  if (!namesPort) form.CmbCommPort.setText(QStringLiteral("COM1"));
+  settings.WriteCommSet(form.CmbCommPort.text(), QStringLiteral("9600"), QStringLiteral("1"),
+                        QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
+                        QStringLiteral("2048"), QStringLiteral("2048"));
+}
+
 }  // namespace trakon6

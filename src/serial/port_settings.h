@@ -49,4 +49,9 @@ class PortSettings {
 // Start-up: the port selector shows the stored port (empty on the first run).
 void presetPortSelector(Form& form, const PortSettings& settings);
 
+// Read Config and Write Config, before they open the port: a port selector text that names no
+// port (anything but "COM..." or, outside Windows, a "/dev/" path) becomes "COM1", and the
+// choice is stored with the fixed line settings, where START reads it back.
+void storeChosenPort(Form& form, const PortSettings& settings);
+
 }  // namespace trakon6

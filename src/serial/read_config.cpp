@@ -24,15 +24,6 @@ QString attemptMessage(int n) {
          QStringLiteral("/30Times......");
 }
 
-// A port text the read keeps: "COM" and anything (case-sensitive), or a device path.
-bool isPortText(const QString& text) {
-#ifdef Q_OS_WIN
-  return text.startsWith(QLatin1String("COM"));
-#else
-  return text.startsWith(QLatin1String("COM")) || text.startsWith(QLatin1String("/dev/"));
-#endif
-}
-
 }  // namespace
 
 ReadConfig::ReadConfig(Session& session, QObject* parent) : QObject(parent), session_(session) {
@@ -71,10 +62,7 @@ QCoro::Task<> ReadConfig::handleClick() {
   form.Command2.setEnabled(false);
   clickSettled_.resumeAll();
 
-  if (!isPortText(form.CmbCommPort.text())) form.CmbCommPort.setText(QStringLiteral("COM1"));
-  session_.settings().WriteCommSet(
-      form.CmbCommPort.text(), QStringLiteral("9600"), QStringLiteral("1"), QStringLiteral("n"),
-      QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"), QStringLiteral("2048"));
+  storeChosenPort(form, session_.settings());
   const bool opened = co_await session_.START();
   if (!guard) co_return;
   const bool goOn = co_await settle(guard, run);

@@ -60,8 +60,7 @@ SetupFileLines setupFileLines(const Form& f) {
   }
   add(14, *mapOffset);
   // Unlike the wire, the file keeps the position text and its NUL for a switched-off GPS.
-  const QString virtualGps = f.Check6.isTicked() ? QStringLiteral("1") : QStringLiteral("0");
-  add(15, virtualGps + f.Text2.text() + QChar(u'\0'));
+  add(15, *virtualGpsValue(f, Medium::File));
   if (const CheckFailure failure = checkFrequency(f.Text3.text())) return stopped(*failure);
   add(16, f.Text3.text());
   add(17, digitOf(f.Check3));

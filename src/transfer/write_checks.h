@@ -1,10 +1,11 @@
 #pragma once
-// The checks on the fields the tracker cannot take as typed. Write Config makes each right
-// before the line it guards; Save to file makes the frequency and path checks. Each check
-// returns the status label text when it fails and nothing when it passes.
+// The checks on the fields the tracker cannot take as typed. Write Config makes them all, in the
+// order of the lines they guard, before it sends the first byte; Save to file makes the
+// frequency and path checks. Each check returns the status label text when it fails and nothing
+// when it passes.
 
-#include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 
@@ -24,8 +25,23 @@ CheckFailure checkFrequency(QStringView frequency);
 // Before lines 25, 26 and 27: path `number` (1 to 3) has at most 6 characters.
 CheckFailure checkPath(int number, QStringView path);
 
-// The line Write Config sends when the map offset check fails, before it stops: map offset off,
-// both offsets 0.
-inline constexpr QLatin1StringView kMapOffsetFallbackLine("14=0PP");
+// Values that do not fit their place on the wire. Write Config refuses them before it sends
+// anything, naming the field by its caption in the window: a line without its parameter number
+// or its end, or a value the tracker would read back as another, must never reach it.
+
+// The SSID (Combo5) travels as one character, "0" for 0 to "?" for 15: a whole number from 0
+// to 15.
+CheckFailure checkSsid(QStringView ssid);
+// The overlay (Text4) has a place of exactly one character.
+CheckFailure checkOverlay(QStringView overlay);
+// Lon and Lat are read as numbers before they can be compared.
+CheckFailure checkNumber(QStringView caption, QStringView text);
+// A list whose text travels as its code (ALIAS, MIC-E status, Backlight) shows one of `entries`.
+CheckFailure checkListEntry(QStringView caption, QStringView text, const QStringList& entries);
+// A value is no wider than its place in the line.
+CheckFailure checkWidth(QStringView caption, QStringView text, int width);
+// Every character of a text has a byte of the line's single-byte character set (Latin-1);
+// any other would reach the tracker as "?".
+CheckFailure checkSingleByte(QStringView caption, QStringView text);
 
 }  // namespace trakon6

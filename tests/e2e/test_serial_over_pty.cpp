@@ -15,6 +15,8 @@
 #include "serial/serial_link.h"
 #include "serial/session.h"
 #include "simulator_process.h"
+#include "support/wire_fields.h"
+#include "transfer/factory_set.h"
 
 using namespace trakon6;
 using namespace std::chrono_literals;
@@ -67,6 +69,53 @@ class SerialOverPtyTest : public QObject {
     QVERIFY(program.form.Command2.isEnabled());
     QVERIFY(!program.session.isOpen());
     QCOMPARE(program.settings.read("par5"), simulator.device());
+  }
+
+  // Load Default, change fields, Write Config, Read Config: every field comes back as written,
+  // texts without the NUL that ended them on the wire.
+  void writeThenReadGivesEveryFieldBack() {
+    SimulatorProcess simulator({"--split", "7", "--firmware", "V1.00 20150214"});
+    QVERIFY(!simulator.device().isEmpty());
+    Program program;
+    program.form.CmbCommPort.setText(simulator.device());
+    loadDefault(program.form);
+    QCOMPARE(testing::assign(program.form, testing::kEditedFactorySet), QString());
+    const testing::FormSnapshot written = testing::wireSnapshot(program.form);
+
+    QSignalSpy finished(&program.operations, &Operations::finished);
+    program.form.Command2.click();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().at(0).value<Dialogue>(), Dialogue::WriteConfig);
+    QCOMPARE(finished.first().at(1).value<DialogueResult>().outcome, Outcome::Succeeded);
+    QCOMPARE(program.form.Label19.text(), QString("Write successful !"));
+    QVERIFY(!program.session.isOpen());
+
+    program.form.Command1.click();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.last().at(1).value<DialogueResult>().outcome, Outcome::Succeeded);
+    const QString changed =
+        testing::differences(written, testing::wireSnapshot(program.form), testing::Values);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    QVERIFY(!simulator.log().contains("heard \"EXIT\""));
+  }
+
+  // An answer that comes after the port was closed is lost, as on a real line, and does not
+  // greet the next opening.
+  void bytesSentWhileThePortIsClosedAreLost() {
+    SimulatorProcess simulator({"--delay", "500"});
+    QVERIFY(!simulator.device().isEmpty());
+    SerialLink link;
+    QByteArray heard;
+    connect(&link, &Link::received, [&heard](const QByteArray& bytes) { heard += bytes; });
+    QVERIFY(link.open(simulator.device()).ok());
+    link.write("\r\nSETUP\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(simulator.log().contains("heard \"SETUP\""), 3000);
+    link.close();
+    QTest::qWait(800);  // the answer goes out 500 ms after the command, to a closed port
+
+    QVERIFY(link.open(simulator.device()).ok());
+    QTest::qWait(300);
+    QCOMPARE(heard, QByteArray());
   }
 
   void vanishingDeviceIsReportedAndNothingSpins() {

@@ -80,6 +80,35 @@ class Trakon6ctlTest : public QObject {
     QVERIFY(lines.contains("Text3        \"144.6400\"  (disabled)"));
   }
 
+  // Refusals and stopped loads end before the port is opened; a port that cannot be opened is
+  // told apart. The port named here does not exist.
+  void writeThatDoesNotReachTheTracker_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("lastText");
+    QTest::newRow("check refuses") << contentOf(kFactoryFile).replace("01=NOCALL9", "01=AB    9")
+                                   << 1 << "Callsigh must be more than two character";
+    QTest::newRow("load stops") << contentOf(kStoppingFile) << 1 << "Load stopped at line 3: 01=AB";
+    QTest::newRow("port cannot be opened")
+        << contentOf(kFactoryFile) << 3
+        << "Cannot open /dev/trakon6-no-such-port: the port does not exist. Check the cable or "
+           "adapter, or pick another port.";
+  }
+  void writeThatDoesNotReachTheTracker() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, exitCode);
+    QFETCH(QString, lastText);
+    QTemporaryDir dir;
+    const QString name = dir.filePath("setup.ini");
+    QFile setup(name);
+    QVERIFY(setup.open(QIODevice::WriteOnly) && setup.write(file) == file.size());
+    setup.close();
+    const Trakon6ctlRun run = trakon6ctl({"write", "--port", "/dev/trakon6-no-such-port", name});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.endsWith(lastText + "\n"), qPrintable(run.err));
+    QVERIFY(!run.err.contains("Writing"));
+  }
+
   void exitStatuses_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -94,7 +123,12 @@ class Trakon6ctlTest : public QObject {
     QTest::newRow("show of a missing file") << QStringList{"show", "/nonexistent/x.ini"} << 4;
     QTest::newRow("defaults into a missing folder")
         << QStringList{"defaults", "-o", "/nonexistent/x.ini"} << 4;
+    QTest::newRow("write without port") << QStringList{"write", kFactoryFile} << 2;
+    QTest::newRow("write without file") << QStringList{"write", "--port", "COM1"} << 2;
+    QTest::newRow("write of a missing file")
+        << QStringList{"write", "--port", "/dev/trakon6-no-such-port", "/nonexistent/x.ini"} << 4;
     QTest::newRow("overview help") << QStringList{"--help"} << 0;
+    QTest::newRow("write help") << QStringList{"write", "--help"} << 0;
     QTest::newRow("show help") << QStringList{"show", "--help"} << 0;
     QTest::newRow("defaults help") << QStringList{"defaults", "--help"} << 0;
   }

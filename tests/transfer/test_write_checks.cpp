@@ -89,6 +89,34 @@ class WriteChecksTest : public QObject {
                                 << "WIDE3-1"
                                 << ""
                                 << "PATH3 must be less  7 character";
+    const QString ssidText = "Write Error , SSID must be a number from 0 to 15 .";
+    QTest::newRow("SSID 0") << "ssid"
+                            << "0"
+                            << ""
+                            << "";
+    QTest::newRow("SSID 15") << "ssid"
+                             << "15"
+                             << ""
+                             << "";
+    QTest::newRow("SSID with blanks") << "ssid"
+                                      << " 7 "
+                                      << ""
+                                      << "";
+    QTest::newRow("SSID -1") << "ssid"
+                             << "-1"
+                             << "" << ssidText;
+    QTest::newRow("SSID 9x") << "ssid"
+                             << "9x"
+                             << "" << ssidText;
+    QTest::newRow("Latin-1 passes") << "single byte"
+                                    << "Dörfli ÿ"
+                                    << ""
+                                    << "";
+    QTest::newRow("a character beyond the basic plane is named whole")
+        << "single byte"
+        << "73 \U0001F4E1!"
+        << ""
+        << "Write Error , Status Text holds \"\U0001F4E1\", which the tracker cannot take .";
   }
 
   void checksPassOrNameTheRule() {
@@ -102,6 +130,8 @@ class WriteChecksTest : public QObject {
     if (check == "offsets") result = checkMapOffsets(first, second);
     if (check == "frequency") result = checkFrequency(first);
     if (check.startsWith("path")) result = checkPath(check.right(1).toInt(), first);
+    if (check == "ssid") result = checkSsid(first);
+    if (check == "single byte") result = checkSingleByte(u"Status Text", first);
     QCOMPARE(result.value_or(QString()), failure);
   }
 };

@@ -6,7 +6,8 @@
   X(show)                      \
   X(defaults)                  \
   X(ports)                     \
-  X(read)
+  X(read)                      \
+  X(write)
 
 namespace trakon6::ctl {
 

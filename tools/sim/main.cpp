@@ -2,8 +2,6 @@
 // terminal's program side on one line to standard output once it is ready, and from then on
 // writes only to standard error, so a reader may close the pipe after the first line.
 
-#include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,11 +13,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSocketNotifier>
 #include <QTimer>
 
 #include "serial/clock.h"
 #include "serial/wire_log.h"
+#include "sim/pseudo_terminal.h"
 #include "sim/simulated_tracker.h"
 
 using namespace trakon6;
@@ -42,51 +40,6 @@ void logLine(const QString& text) {
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "trakon6-sim: %s: %s\n", what, std::strerror(errno));
   std::exit(2);
-}
-
-struct PseudoTerminal {
-  int master = -1;
-  int slave = -1;  // held open so the terminal survives the program closing its port
-  QString path;
-};
-
-PseudoTerminal openPseudoTerminal() {
-  PseudoTerminal pty;
-  pty.master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  if (pty.master < 0) fail("posix_openpt");
-  if (::grantpt(pty.master) != 0) fail("grantpt");
-  if (::unlockpt(pty.master) != 0) fail("unlockpt");
-  const char* name = ::ptsname(pty.master);
-  if (!name) fail("ptsname");
-  pty.path = QString::fromLocal8Bit(name);
-  pty.slave = ::open(name, O_RDWR | O_NOCTTY);
-  if (pty.slave < 0) fail("open slave");
-  // Raw and without echo until the program sets its own line settings.
-  termios settings{};
-  if (::tcgetattr(pty.slave, &settings) == 0) {
-    ::cfmakeraw(&settings);
-    ::cfsetispeed(&settings, B9600);
-    ::cfsetospeed(&settings, B9600);
-    ::tcsetattr(pty.slave, TCSANOW, &settings);
-  }
-  ::fcntl(pty.master, F_SETFL, ::fcntl(pty.master, F_GETFL) | O_NONBLOCK);
-  return pty;
-}
-
-void writeAll(int fd, const QByteArray& bytes) {
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-    if (n > 0) {
-      done += n;
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      // Nobody reads the port and its buffer is full: the bytes are lost, as on a real line.
-      logLine(QStringLiteral("%1 bytes lost").arg(bytes.size() - done));
-      return;
-    }
-  }
 }
 
 }  // namespace
@@ -147,12 +100,13 @@ int main(int argc, char* argv[]) {
   for (const QString& number : parser.values(omit)) behaviour.omittedLines.insert(number.toInt());
 
   std::signal(SIGPIPE, SIG_IGN);
-  PseudoTerminal pty = openPseudoTerminal();
-  QString reachableAt = pty.path;
+  PseudoTerminal pty;
+  if (!pty.open()) fail("pseudo-terminal");
+  QString reachableAt = pty.devicePath();
   if (parser.isSet(link)) {
     const QByteArray linkPath = QFile::encodeName(parser.value(link));
     ::unlink(linkPath.constData());
-    if (::symlink(QFile::encodeName(pty.path).constData(), linkPath.constData()) != 0) {
+    if (::symlink(QFile::encodeName(pty.devicePath()).constData(), linkPath.constData()) != 0) {
       fail("symlink");
     }
     std::strncpy(linkToRemove, linkPath.constData(), sizeof linkToRemove - 1);
@@ -166,28 +120,23 @@ int main(int argc, char* argv[]) {
   QObject::connect(&tracker, &SimulatedTracker::heardLine, [](const QByteArray& line) {
     logLine(QStringLiteral("heard \"%1\"").arg(escapedBytes(line)));
   });
-  QObject::connect(&tracker, &SimulatedTracker::transmit,
-                   [&pty](const QByteArray& bytes) { writeAll(pty.master, bytes); });
-
-  QSocketNotifier readable(pty.master, QSocketNotifier::Read);
-  QObject::connect(&readable, &QSocketNotifier::activated, [&] {
-    char buffer[512];
-    const ssize_t n = ::read(pty.master, buffer, sizeof buffer);
-    if (n > 0) tracker.receive(QByteArray(buffer, n));
+  QObject::connect(&tracker, &SimulatedTracker::transmit, &pty, &PseudoTerminal::send);
+  QObject::connect(&pty, &PseudoTerminal::received, &tracker, &SimulatedTracker::receive);
+  QObject::connect(&pty, &PseudoTerminal::lost, [](qsizetype count, const QString& why) {
+    logLine(QStringLiteral("%1 bytes lost: %2").arg(count).arg(why));
   });
 
   QObject::connect(&tracker, &SimulatedTracker::unplugged, [&] {
     logLine(QStringLiteral("unplugged"));
-    readable.setEnabled(false);
-    ::close(pty.slave);
-    ::close(pty.master);
+    pty.close();
     if (linkToRemove[0] != '\0') ::unlink(linkToRemove);
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
   });
 
   std::printf("%s\n", qPrintable(reachableAt));
   std::fflush(stdout);
-  logLine(QStringLiteral("serving on %1, firmware \"%2\"").arg(pty.path, behaviour.firmware));
+  logLine(
+      QStringLiteral("serving on %1, firmware \"%2\"").arg(pty.devicePath(), behaviour.firmware));
   const int status = app.exec();
   if (linkToRemove[0] != '\0') ::unlink(linkToRemove);
   return status;

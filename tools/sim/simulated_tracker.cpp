@@ -75,8 +75,9 @@ void SimulatedTracker::receive(const QByteArray& bytes) {
       continue;
     }
     pending_.append(byte);
-    // "EXIT" comes without a line end.
-    if (!gprsMode_ && pending_.endsWith(kExit)) {
+    // "EXIT" comes without a line end, as a command of its own: at the start of a line, never
+    // inside one ("09=NEXT EXIT 5").
+    if (!gprsMode_ && pending_ == kExit) {
       pending_.clear();
       heard_.append(kExit);
       emit heardLine(kExit);
@@ -109,7 +110,9 @@ void SimulatedTracker::handleLine(const QByteArray& line) {
   }
 }
 
-void SimulatedTracker::storeLine(int number, const QByteArray& line) {
+void SimulatedTracker::storeLine(int number, QByteArray line) {
+  // A NUL ends the text of lines 09, 10 and 15 on the wire: a terminator, not part of the text.
+  if (const qsizetype end = line.indexOf('\0'); end >= 0) line.truncate(end);
   // A switched-off virtual GPS comes as "15=0" alone; the position stays as it was.
   if (number == 15 && line == "15=0") {
     const QByteArray before = configuration_.count(15) ? configuration_[15] : QByteArray();

@@ -1,7 +1,8 @@
 #pragma once
 // The tracker at the far end of the serial port, as a plain state machine. It answers "SETUP"
 // with a line beginning "SE", "DISP" with a dump of its configuration (version line 00 first,
-// then 01 to 28), stores the configuration lines it is written and answers "OK" after line 28.
+// then 01 to 28), stores the configuration lines it is written (a NUL ends a line's text) and
+// answers "OK" after line 28. "EXIT" is a command only at the start of a line.
 // Its behaviour can be made awkward: silent, late, without OK, answers split over many reads,
 // noise between lines, or a device that vanishes. Bytes in through `receive`, out through
 // `transmit`; delays run on the clock it is given.
@@ -75,7 +76,7 @@ class SimulatedTracker : public QObject {
 
  private:
   void handleLine(const QByteArray& line);
-  void storeLine(int number, const QByteArray& line);
+  void storeLine(int number, QByteArray line);
   bool vanishOn(TrackerBehaviour::Unplug when);
   QByteArray dump() const;
   QCoro::Task<> answer(QByteArray lines);

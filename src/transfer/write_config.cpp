@@ -1,0 +1,99 @@
+#include "transfer/write_config.h"
+
+#include "form/form.h"
+#include "serial/dialogue_guard.h"
+#include "serial/port_settings.h"
+#include "serial/session.h"
+#include "transfer/write_sequence.h"
+
+namespace trakon6 {
+
+namespace {
+
+const QString kWriting = QStringLiteral("Writing ...... ");
+const QString kSuccessful = QStringLiteral("Write successful !");
+const QString kFailure = QStringLiteral("Write failure , Please try again !");
+
+}  // namespace
+
+WriteConfig::WriteConfig(Session& session, QObject* parent) : QObject(parent), session_(session) {
+  connect(&session_, &Session::linkLost, this, &WriteConfig::handleLinkLost);
+}
+
+void WriteConfig::click() {
+  if (running_) return;
+  handleClick();
+}
+
+QCoro::Task<> WriteConfig::handleClick() {
+  const DialogueGuard guard(this, session_);
+  Form& form = session_.form();
+  running_ = true;
+  form.Command1.setEnabled(false);
+  form.Command2.setEnabled(false);
+
+  // Every check first: a refused write sends nothing and leaves the port alone.
+  const WriteSequence sequence = writeSequence(form);
+  if (!sequence.ok()) {
+    form.Label19.setText(sequence.refusal);
+    endWrite(Outcome::Refused);
+    co_return;
+  }
+
+  // The port shown in the selector, fixed up and stored as Read Config does.
+  storeChosenPort(form, session_.settings());
+  const bool opened = co_await session_.START();
+  if (!guard) co_return;
+  if (!opened) {
+    // START has said in the status label why.
+    endWrite(Outcome::PortUnavailable);
+    co_return;
+  }
+
+  form.Label19.setText(kWriting);
+  // Only an OK that answers this write counts, not one left from an earlier dialogue.
+  session_.setAcknowledged(false);
+  const int rows = int(sequence.rows.size());
+  emit progress(0, rows);
+  for (int done = 0; done < rows; ++done) {
+    const WriteRow& row = sequence.rows[done];
+    for (const QByteArray& piece : row.pieces) session_.send(piece);
+    if (row.trafficDisplay) form.TxtDisp.setText(*row.trafficDisplay);
+    emit progress(done + 1, rows);
+    if (row.pause > std::chrono::milliseconds::zero()) {
+      co_await session_.clock().pause(row.pause);
+      if (!guard) co_return;
+    }
+  }
+
+  if (session_.acknowledged()) {
+    form.Label19.setText(kSuccessful);
+    session_.setAcknowledged(false);
+    endWrite(Outcome::Succeeded);
+  } else {
+    form.Label19.setText(kFailure);
+    endWrite(Outcome::NoAnswer);
+  }
+}
+
+void WriteConfig::endWrite(Outcome outcome) {
+  if (!running_) return;
+  running_ = false;
+  Form& form = session_.form();
+  form.Command1.setEnabled(true);
+  form.Command2.setEnabled(true);
+  if (outcome != Outcome::Refused) {
+    if (session_.isOpen()) session_.close();
+    session_.lineBuffer().clear();
+  }
+  lastResult_ = DialogueResult{outcome, form.Label19.text()};
+  emit finished(*lastResult_);
+}
+
+void WriteConfig::handleLinkLost() {
+  // The session has closed the port and said so in the status label; the write ends at once,
+  // and its coroutine stops when it next resumes.
+  if (running_) endWrite(Outcome::LinkLost);
+}
+
+}  // namespace trakon6
