@@ -72,9 +72,7 @@ QCoro::Task<> ReadConfig::handleClick() {
   clickSettled_.resumeAll();
 
   if (!isPortText(form.CmbCommPort.text())) form.CmbCommPort.setText(QStringLiteral("COM1"));
-  session_.settings().WriteCommSet(
-      form.CmbCommPort.text(), QStringLiteral("9600"), QStringLiteral("1"), QStringLiteral("n"),
-      QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"), QStringLiteral("2048"));
+  session_.settings().storePort(form.CmbCommPort.text());
   const bool opened = co_await session_.START();
   if (!guard) co_return;
   const bool goOn = co_await settle(guard, run);

@@ -6,7 +6,9 @@
   X(show)                      \
   X(defaults)                  \
   X(ports)                     \
-  X(read)
+  X(read)                      \
+  X(gprsRead)                  \
+  X(gprsWrite)
 
 namespace trakon6::ctl {
 
