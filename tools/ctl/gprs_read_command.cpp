@@ -2,6 +2,8 @@
 // tracker on PORT, presses "Read", waits for the modem's answer, prints the five GPRS fields
 // and leaves the tab again. Real clock, real serial port.
 
+#include <QTemporaryDir>
+
 #include "command_line.h"
 #include "form/form.h"
 #include "gprs_tab.h"
@@ -31,7 +33,9 @@ int run(const QStringList& arguments) {
     return wrongUsage(kName, "unexpected argument " + parser.positionalArguments().front());
   if (parser.value(port).isEmpty()) return wrongUsage(kName, "needs --port PORT");
 
-  HeadlessTracker tracker(parser.value(port));
+  // The port is stored for the switch to open it, but not where the window keeps its own.
+  const QTemporaryDir settingsFolder;
+  HeadlessTracker tracker(parser.value(port), settingsFolder.filePath(PortSettings::kFileName));
   Form& form = tracker.form;
 
   const DialogueResult entered = enterGprsTab(tracker);

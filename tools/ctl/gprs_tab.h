@@ -17,8 +17,9 @@ struct HeadlessTracker;
 // How long the modem's answer may take to reach the fields after a dialogue has ended.
 inline constexpr auto kModemAnswerLimit = std::chrono::seconds(5);
 
-// Stores the port as Read Config does (the tab switch opens the stored port), chooses "GPRS
-// SETUP" and runs the event loop until the switch has ended.
+// Stores the chosen port as Read Config does (the tab switch opens the stored port), chooses
+// "GPRS SETUP" and runs the event loop until the switch has ended. The tracker should keep its
+// port settings in a file of its own: the window's stored port is no business of the GPRS tab.
 DialogueResult enterGprsTab(HeadlessTracker& tracker);
 // Chooses "RF RADIO" and runs the event loop until the switch has ended.
 DialogueResult leaveGprsTab(HeadlessTracker& tracker);

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include "command_line.h"
@@ -102,7 +103,9 @@ int run(const QStringList& arguments) {
       return wrongUsage(kName, "needs --" + needed->names().front() + ' ' + needed->valueName());
   }
 
-  HeadlessTracker tracker(parser.value(port));
+  // The port is stored for the switch to open it, but not where the window keeps its own.
+  const QTemporaryDir settingsFolder;
+  HeadlessTracker tracker(parser.value(port), settingsFolder.filePath(PortSettings::kFileName));
   Form& form = tracker.form;
   const GprsSettings settings{
       filterTypedText(parser.value(callsign), upperCaseLetters), parser.value(ssid),
