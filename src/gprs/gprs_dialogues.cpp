@@ -120,7 +120,11 @@ QCoro::Task<bool> GprsDialogues::openPort(DialogueGuard guard) {
   const bool opened = co_await session_.START();
   if (!guard) co_return false;
   if (!opened) {
-    // START has said in the status label why.
+    // START has said in the status label why. The status label is on the other tab: the GPRS
+    // display, in view on this one, says it too.
+    Form& form = session_.form();
+    if (form.SSTab1.currentIndex() == kGprsTab)
+      form.Text24.setText(form.Text24.text() + QStringLiteral("\r\n") + form.Label19.text());
     end(Outcome::PortUnavailable);
     co_return false;
   }

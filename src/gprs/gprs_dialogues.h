@@ -7,7 +7,8 @@
 //
 // Only one of them runs at a time, so no two interleave on the port: while one runs, both GPRS
 // buttons are disabled and the other tab cannot be chosen. A port that cannot be opened ends
-// the dialogue with START's message, back at rest.
+// the dialogue with START's message (in the status label, and in the GPRS display while that
+// tab is shown), back at rest.
 
 #include <optional>
 

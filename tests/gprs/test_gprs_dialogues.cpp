@@ -308,6 +308,9 @@ class GprsDialoguesTest : public QObject {
                  rig.form.Label19.text().contains("another program is using the port"),
              qPrintable(rig.form.Label19.text()));
     QCOMPARE(rig.endings[0].result.message, rig.form.Label19.text());
+    // On the GPRS tab, where the status label is out of view, its display says it too.
+    if (rig.form.SSTab1.currentIndex() == 1)
+      QVERIFY(rig.form.Text24.text().endsWith("\r\n" + rig.form.Label19.text()));
     QVERIFY(rig.form.SSTab1.isTabSelectable(0));
     QVERIFY(rig.form.SSTab1.isTabSelectable(1));
     QVERIFY(rig.form.Command6.isEnabled());
