@@ -22,6 +22,10 @@ constexpr auto kQuiet = std::chrono::milliseconds(300);
 const QString kHiddenPasscode = QStringLiteral("*****");
 
 DialogueResult switchTo(HeadlessTracker& tracker, int tab, Dialogue dialogue) {
+  TabsField& tabs = tracker.form.SSTab1;
+  // Only a change of the shown tab starts a switch.
+  if (tabs.currentIndex() == tab || !tabs.isTabSelectable(tab))
+    return {Outcome::Refused, QStringLiteral("the tab cannot be chosen now")};
   std::optional<DialogueResult> ending;
   QEventLoop loop;
   const QMetaObject::Connection watch =
@@ -31,7 +35,7 @@ DialogueResult switchTo(HeadlessTracker& tracker, int tab, Dialogue dialogue) {
                          ending = result;
                          loop.quit();
                        });
-  tracker.form.SSTab1.setCurrentIndex(tab);
+  tabs.setCurrentIndex(tab);
   // A switch on an open port, or one whose port cannot be opened, ends within the change.
   if (!ending) loop.exec();
   QObject::disconnect(watch);
