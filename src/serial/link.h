@@ -59,7 +59,8 @@ class Link : public QObject {
   void reportFailure(const QString& reason);
 
  private:
-  // The trace shows no passcode, neither sent nor received.
+  // The trace shows no passcode, neither sent nor received. They follow the bytes while the
+  // trace is on.
   PasscodeMask sentMask_;
   PasscodeMask receivedMask_;
 };
