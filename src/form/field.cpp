@@ -95,6 +95,7 @@ TabsField::TabsField(const FieldRow& row) : Field(row), selectable_(row.items.si
 
 bool TabsField::setCurrentIndex(int index) {
   if (index < 0 || index >= count()) return false;
+  if (index != current_ && !isTabSelectable(index)) return false;
   if (index == current_) return true;
   current_ = index;
   emit changed();

@@ -183,6 +183,7 @@ class TabsField : public Field {
 
   int count() const { return row().items.size(); }
   int currentIndex() const { return current_; }
+  // Refuses a tab that does not exist or cannot be selected now.
   bool setCurrentIndex(int index);
   bool isTabSelectable(int index) const { return selectable_.value(index, false); }
   void setTabSelectable(int index, bool selectable);

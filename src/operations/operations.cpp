@@ -1,6 +1,8 @@
 #include "operations/operations.h"
 
 #include "form/form.h"
+#include "gprs/gprs_dialogues.h"
+#include "gprs/reply_interpreter.h"
 #include "serial/exit_dialogue.h"
 #include "serial/link.h"
 #include "serial/read_config.h"
@@ -17,7 +19,8 @@ Operations::Operations(Form& form, std::unique_ptr<Link> link, const PortSetting
       form_(form),
       session_(std::make_unique<Session>(form, std::move(link), settings, clock)),
       readConfig_(std::make_unique<ReadConfig>(*session_)),
-      writeConfig_(std::make_unique<WriteConfig>(*session_)) {
+      writeConfig_(std::make_unique<WriteConfig>(*session_)),
+      gprsDialogues_(std::make_unique<GprsDialogues>(*session_)) {
   connect(&form_.Command1, &CaptionField::clicked, readConfig_.get(), &ReadConfig::click);
   connect(readConfig_.get(), &ReadConfig::progress, this,
           [this](ReadConfig::Stage, int attempt, int attempts) {
@@ -32,6 +35,18 @@ Operations::Operations(Form& form, std::unique_ptr<Link> link, const PortSetting
   connect(writeConfig_.get(), &WriteConfig::finished, this,
           [this](const DialogueResult& result) { emit finished(Dialogue::WriteConfig, result); });
 
+  // The tab switch and the buttons of the "GPRS SETUP" tab; the modem's replies fill its fields.
+  connect(&form_.SSTab1, &Field::changed, gprsDialogues_.get(), &GprsDialogues::tabChanged);
+  connect(&form_.Command6, &CaptionField::clicked, gprsDialogues_.get(),
+          &GprsDialogues::readClicked);
+  connect(&form_.Command7, &CaptionField::clicked, gprsDialogues_.get(),
+          &GprsDialogues::writeClicked);
+  connect(gprsDialogues_.get(), &GprsDialogues::progress, this, &Operations::progress);
+  connect(gprsDialogues_.get(), &GprsDialogues::finished, this, &Operations::finished);
+  session_->gprsReplyTests = [&form = form_](const QString& line) {
+    interpretGprsReply(line, form);
+  };
+
   connect(&form_.Command0, &CaptionField::clicked, this, [this] { loadDefault(form_); });
   // "Load file" on the GPRS tab is the very same operation as on the RF tab.
   connect(&form_.Command4, &CaptionField::clicked, this, &Operations::loadSetupFile);
@@ -43,6 +58,7 @@ Operations::~Operations() {
   // The dialogues go before the session they run on.
   exitDialogue_.reset();
   writeConfig_.reset();
+  gprsDialogues_.reset();
   readConfig_.reset();
 }
 

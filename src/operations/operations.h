@@ -18,6 +18,7 @@ class ExitDialogue;
 class ExitQuestion;
 class FilePicker;
 class Form;
+class GprsDialogues;
 class Link;
 class PortSettings;
 class ReadConfig;
@@ -42,13 +43,14 @@ class Operations : public QObject {
   Session& session() const { return *session_; }
   ReadConfig& readConfig() const { return *readConfig_; }
   WriteConfig& writeConfig() const { return *writeConfig_; }
+  GprsDialogues& gprsDialogues() const { return *gprsDialogues_; }
 
   // The window is closing: the port closes, nothing is sent.
   void unload();
 
  signals:
   // A dialogue has come `done` of `steps` on its way (Read Config: handshake attempts, then dump
-  // requests; Write Config: rows sent).
+  // requests; Write Config: rows sent; the GPRS dialogues: commands sent).
   void progress(trakon6::Dialogue dialogue, int done, int steps);
   void finished(trakon6::Dialogue dialogue, const trakon6::DialogueResult& result);
   // "Exit" was answered Yes and "EXIT" sent: the program ends now.
@@ -62,6 +64,7 @@ class Operations : public QObject {
   std::unique_ptr<Session> session_;
   std::unique_ptr<ReadConfig> readConfig_;
   std::unique_ptr<WriteConfig> writeConfig_;
+  std::unique_ptr<GprsDialogues> gprsDialogues_;
   std::unique_ptr<ExitDialogue> exitDialogue_;
   FilePicker* filePicker_ = nullptr;
   QString programFolder_;

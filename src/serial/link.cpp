@@ -15,15 +15,15 @@ OpenResult Link::open(const QString& portName) {
 
 void Link::write(const QByteArray& bytes) {
   if (!isOpen()) {
-    qCDebug(lcWire).noquote() << "not sent, port closed:" << escapedBytes(bytes);
+    qCDebug(lcWire).noquote() << "not sent, port closed:" << escapedBytes(sentMask_.apply(bytes));
     return;
   }
-  qCDebug(lcWire).noquote() << ">>" << escapedBytes(bytes);
+  qCDebug(lcWire).noquote() << ">>" << escapedBytes(sentMask_.apply(bytes));
   writeBytes(bytes);
 }
 
 void Link::deliver(const QByteArray& bytes) {
-  qCDebug(lcWire).noquote() << "<<" << escapedBytes(bytes);
+  qCDebug(lcWire).noquote() << "<<" << escapedBytes(receivedMask_.apply(bytes));
   emit received(bytes);
 }
 

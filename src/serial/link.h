@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include "serial/wire_log.h"
+
 namespace trakon6 {
 
 // Why a port could not be opened.
@@ -55,6 +57,12 @@ class Link : public QObject {
   void deliver(const QByteArray& bytes);
   // For implementations, after they have closed the port: logs and emits `failed`.
   void reportFailure(const QString& reason);
+
+ private:
+  // The trace shows no passcode, neither sent nor received. They follow the bytes while the
+  // trace is on.
+  PasscodeMask sentMask_;
+  PasscodeMask receivedMask_;
 };
 
 }  // namespace trakon6

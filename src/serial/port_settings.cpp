@@ -195,6 +195,12 @@ void PortSettings::WriteCommSet(const QString& port, const QString& baudRate,
   WriteINI(kSection, QStringLiteral("OutBuff"), outBufferSize, filePath_);
 }
 
+void PortSettings::storePort(const QString& port) const {
+  WriteCommSet(port, QStringLiteral("9600"), QStringLiteral("1"), QStringLiteral("n"),
+               QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
+               QStringLiteral("2048"));
+}
+
 void presetPortSelector(Form& form, const PortSettings& settings) {
   form.CmbCommPort.setText(settings.read(QStringLiteral("par5")));
 }
@@ -208,9 +214,7 @@ void storeChosenPort(Form& form, const PortSettings& settings) {
       text.startsWith(QLatin1String("COM")) || text.startsWith(QLatin1String("/dev/"));
 #endif
   if (!namesPort) form.CmbCommPort.setText(QStringLiteral("COM1"));
-  settings.WriteCommSet(form.CmbCommPort.text(), QStringLiteral("9600"), QStringLiteral("1"),
-                        QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
-                        QStringLiteral("2048"), QStringLiteral("2048"));
+  settings.storePort(form.CmbCommPort.text());
 }
 
 }  // namespace trakon6

@@ -41,6 +41,9 @@ class PortSettings {
   void WriteCommSet(const QString& port, const QString& baudRate, const QString& stopBits,
                     const QString& parity, const QString& dataBits, const QString& handshaking,
                     const QString& inBufferSize, const QString& outBufferSize) const;
+  // Stores `port` with the settings Read Config stores with it: 9600 baud, 1 stop bit, no
+  // parity, 8 data bits, no handshaking, 2048-byte buffers.
+  void storePort(const QString& port) const;
 
  private:
   QString filePath_;

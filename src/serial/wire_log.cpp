@@ -4,6 +4,77 @@ namespace trakon6 {
 
 Q_LOGGING_CATEGORY(lcWire, "trakon6.wire", QtInfoMsg)
 
+namespace {
+
+const QByteArray kPlainMarker = QByteArrayLiteral("pass ");
+// " pass " as a login packet carries it.
+const QByteArray kHexMarker = QByteArrayLiteral("207061737320");
+// A blank in hex: the end of a passcode.
+const QByteArray kHexBlank = QByteArrayLiteral("20");
+
+bool isHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+bool endsPlainPasscode(char c) {
+  return c == ' ' || c == '"' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+QByteArray PasscodeMask::apply(const QByteArray& bytes) {
+  QByteArray out;
+  out.reserve(bytes.size());
+  pendingAt_ = -1;
+  for (const char c : bytes) {
+    switch (mode_) {
+      case Mode::Plain:
+        if (endsPlainPasscode(c)) {
+          mode_ = Mode::Watching;
+          out += c;
+        } else {
+          out += '*';
+        }
+        break;
+      case Mode::Hex:
+        if (!isHexDigit(c)) {
+          mode_ = Mode::Watching;
+          pendingDigit_ = 0;
+          out += c;
+        } else if (pendingDigit_ == 0) {
+          pendingDigit_ = c;
+          pendingAt_ = out.size();
+          out += '*';
+        } else {
+          const bool blank = pendingDigit_ == kHexBlank.at(0) && c == kHexBlank.at(1);
+          if (blank) {
+            // The digit before it is shown again when it is still in this piece.
+            if (pendingAt_ >= 0) out[pendingAt_] = pendingDigit_;
+            mode_ = Mode::Watching;
+          }
+          out += blank ? c : '*';
+          pendingDigit_ = 0;
+          pendingAt_ = -1;
+        }
+        break;
+      case Mode::Watching:
+        out += c;
+        recent_ += c;
+        if (recent_.size() > kHexMarker.size())
+          recent_.remove(0, recent_.size() - kHexMarker.size());
+        if (recent_.endsWith(kPlainMarker)) {
+          mode_ = Mode::Plain;
+          recent_.clear();
+        } else if (recent_.endsWith(kHexMarker)) {
+          mode_ = Mode::Hex;
+          recent_.clear();
+        }
+        break;
+    }
+  }
+  return out;
+}
+
 QString escapedBytes(const QByteArray& bytes) {
   QString text;
   text.reserve(bytes.size());

@@ -13,4 +13,21 @@ Q_DECLARE_LOGGING_CATEGORY(lcWire)
 // The bytes as readable text: printable ASCII as it is, CR and LF as \r and \n, the rest as \xNN.
 QString escapedBytes(const QByteArray& bytes);
 
+// Keeps APRS-IS passcodes out of the trace: the characters after "pass " up to the next blank,
+// quote or line end become "*", and so do the hex digits after the hex form of " pass " in a
+// login packet, up to the pair of a blank. It follows the bytes of one direction in the order
+// they pass, so a passcode split over several pieces is hidden all the same.
+class PasscodeMask {
+ public:
+  // The bytes with the passcode characters among them replaced by "*".
+  QByteArray apply(const QByteArray& bytes);
+
+ private:
+  enum class Mode { Watching, Plain, Hex };
+  Mode mode_ = Mode::Watching;
+  QByteArray recent_;         // the last bytes seen while watching, for a marker split over pieces
+  char pendingDigit_ = 0;     // in hex: the first digit of a pair, or 0
+  qsizetype pendingAt_ = -1;  // where that digit stands in the output of this piece, or -1
+};
+
 }  // namespace trakon6

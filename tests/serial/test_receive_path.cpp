@@ -135,6 +135,8 @@ class ReceivePathTest : public QObject {
   void everyByteIsEchoedOnTheGprsTabOnly() {
     SerialRig rig;
     rig.form.SSTab1.setCurrentIndex(1);
+    // Choosing the tab shows the switch's start message; the echo follows it.
+    rig.form.Text24.setText(QString());
     rig.session.receive("+CIPSCONT\r\nOK\r\n");
     QCOMPARE(rig.form.Text24.text(), QString("+CIPSCONT\r\nOK\r\n"));
     rig.form.SSTab1.setCurrentIndex(0);

@@ -12,9 +12,12 @@ struct Trakon6ctlRun {
   QString err;
 };
 
-inline Trakon6ctlRun trakon6ctl(const QStringList& arguments) {
+// `input` is what it reads from standard input, which is closed after it.
+inline Trakon6ctlRun trakon6ctl(const QStringList& arguments, const QByteArray& input = {}) {
   QProcess process;
   process.start(QStringLiteral(TRAKON6CTL_PATH), arguments);
+  process.write(input);
+  process.closeWriteChannel();
   Trakon6ctlRun run;
   if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return run;
   run.exitCode = process.exitCode();

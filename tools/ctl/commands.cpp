@@ -7,7 +7,9 @@
   X(defaults)                  \
   X(ports)                     \
   X(read)                      \
-  X(write)
+  X(write)                     \
+  X(gprsRead)                  \
+  X(gprsWrite)
 
 namespace trakon6::ctl {
 

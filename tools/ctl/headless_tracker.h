@@ -15,6 +15,10 @@ namespace trakon6::ctl {
 struct HeadlessTracker {
   // The port selector shows `port`, as if the user had chosen it.
   explicit HeadlessTracker(const QString& port) { form.CmbCommPort.setText(port); }
+  // The same, with the port settings kept in `settingsFile` instead of the window's own file.
+  HeadlessTracker(const QString& port, const QString& settingsFile) : settings(settingsFile) {
+    form.CmbCommPort.setText(port);
+  }
 
   Form form;
   const PortSettings settings;  // the window's own file: the port is stored as a read stores it

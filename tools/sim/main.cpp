@@ -18,6 +18,7 @@
 #include "serial/clock.h"
 #include "serial/wire_log.h"
 #include "sim/pseudo_terminal.h"
+#include "sim/simulated_modem.h"
 #include "sim/simulated_tracker.h"
 
 using namespace trakon6;
@@ -117,8 +118,12 @@ int main(int argc, char* argv[]) {
 
   RealClock clock;
   SimulatedTracker tracker(clock, behaviour);
+  SimulatedModem modem(clock);
+  modem.setSilent(behaviour.silent);
+  modem.setChunkSize(behaviour.chunkSize);
+  attachModem(modem, tracker);
   QObject::connect(&tracker, &SimulatedTracker::heardLine, [](const QByteArray& line) {
-    logLine(QStringLiteral("heard \"%1\"").arg(escapedBytes(line)));
+    logLine(QStringLiteral("heard \"%1\"").arg(escapedBytes(PasscodeMask().apply(line))));
   });
   QObject::connect(&tracker, &SimulatedTracker::transmit, &pty, &PseudoTerminal::send);
   QObject::connect(&pty, &PseudoTerminal::received, &tracker, &SimulatedTracker::receive);

@@ -1,0 +1,75 @@
+#pragma once
+// The dialogues of the "GPRS SETUP" tab: the switch into the tab (port opened, tracker switched
+// to its modem, the modem's settings queried) and back out (tracker switched back, port
+// closed), "Read" (button Command6) and "Save and Write" (button Command7). None of them waits
+// for an answer: the modem's replies reach the fields through the receive path while they
+// pause, and later.
+//
+// Only one of them runs at a time, so no two interleave on the port: while one runs, both GPRS
+// buttons are disabled and the other tab cannot be chosen. A port that cannot be opened ends
+// the dialogue with START's message (in the status label, and in the GPRS display while that
+// tab is shown), back at rest.
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+#include <QObject>
+
+#include "gprs/modem_commands.h"
+#include "serial/dialogue_guard.h"
+#include "serial/dialogue_result.h"
+
+namespace trakon6 {
+
+class Session;
+
+class GprsDialogues : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kRfRadioTab = 0;
+  static constexpr int kGprsTab = 1;
+  static inline const QString kStartMessage = QStringLiteral("Start read......");
+  static inline const QString kTrafficAfterLeaving = QStringLiteral("first");
+
+  explicit GprsDialogues(Session& session, QObject* parent = nullptr);
+
+  // The dialogue that runs now, if any.
+  const std::optional<Dialogue>& running() const { return running_; }
+
+ public slots:
+  // The tab control now shows the other tab.
+  void tabChanged();
+  // The click of Command6 "Read".
+  void readClicked();
+  // The click of Command7 "Save and Write".
+  void writeClicked();
+
+ signals:
+  // `done` of `steps` commands of the running dialogue have been sent.
+  void progress(trakon6::Dialogue dialogue, int done, int steps);
+  void finished(trakon6::Dialogue dialogue, const trakon6::DialogueResult& result);
+
+ private:
+  QCoro::Task<> enterTab();
+  QCoro::Task<> leaveTab();
+  QCoro::Task<> read();
+  QCoro::Task<> write(GprsSettings settings);
+
+  // The dialogue begins: the GPRS buttons are disabled and `lockedTab` cannot be chosen.
+  void begin(Dialogue dialogue, int lockedTab);
+  // The dialogue ends: buttons and tabs are as before it began.
+  void end(Outcome outcome);
+  // Opens the port with START unless it is open. False when the dialogue has ended.
+  QCoro::Task<bool> openPort(DialogueGuard guard);
+  // Sends the steps with their pauses; `done` counts the steps sent of `total` for the
+  // progress. False when the dialogue has ended meanwhile (owner gone, link lost).
+  QCoro::Task<bool> send(ModemSteps steps, DialogueGuard guard, int done, int total);
+  void emptyWrittenFields();
+  void handleLinkLost();
+
+  Session& session_;
+  std::optional<Dialogue> running_;
+  int lockedTab_ = -1;
+};
+
+}  // namespace trakon6

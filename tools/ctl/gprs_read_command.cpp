@@ -1,0 +1,69 @@
+// trakon6ctl gprs-read --port PORT [--json] [--show-pass]: enters the "GPRS SETUP" tab of the
+// tracker on PORT, presses "Read", waits for the modem's answer, prints the five GPRS fields
+// and leaves the tab again. Real clock, real serial port.
+
+#include <QTemporaryDir>
+
+#include "command_line.h"
+#include "form/form.h"
+#include "gprs_tab.h"
+#include "headless_tracker.h"
+
+namespace trakon6::ctl {
+
+namespace {
+
+const QString kName = QStringLiteral("gprs-read");
+
+int run(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Shows the APRS-IS settings stored in the tracker's GPRS modem, as the window's \"GPRS "
+      "SETUP\" tab and its Read button do: callsign, SSID, passcode, server and port. Exit "
+      "status 1 when the modem did not answer, 3 when the port cannot be opened.");
+  const QCommandLineOption port("port", "The tracker's serial port: COMn or a device path.",
+                                "PORT");
+  const QCommandLineOption json("json", "Print the fields as JSON.");
+  const QCommandLineOption showPass("show-pass", "Print the passcode instead of *****.");
+  parser.addOptions({port, json, showPass});
+  if (const auto status =
+          parseArguments(parser, kName, "--port PORT [--json] [--show-pass]", arguments))
+    return *status;
+  if (!parser.positionalArguments().isEmpty())
+    return wrongUsage(kName, "unexpected argument " + parser.positionalArguments().front());
+  if (parser.value(port).isEmpty()) return wrongUsage(kName, "needs --port PORT");
+
+  // The port is stored for the switch to open it, but not where the window keeps its own.
+  const QTemporaryDir settingsFolder;
+  HeadlessTracker tracker(parser.value(port), settingsFolder.filePath(PortSettings::kFileName));
+  Form& form = tracker.form;
+
+  const DialogueResult entered = enterGprsTab(tracker);
+  if (!entered.succeeded()) {
+    reportFailure(kName, entered);
+    return exitStatusOf(entered);
+  }
+  // The read empties the fields, and the answer to its own query fills them.
+  const DialogueResult read = runDialogue(tracker.operations, Dialogue::GprsRead, form.Command6);
+  const bool answered = read.succeeded() && waitForModemAnswer(form);
+  printGprsFields(form, parser.isSet(json), parser.isSet(showPass));
+  leaveGprsTab(tracker);
+
+  if (!read.succeeded()) {
+    reportFailure(kName, read);
+    return exitStatusOf(read);
+  }
+  if (!answered) {
+    reportFailure(kName, {Outcome::NoAnswer, "the modem did not answer"});
+    return kOperationFailed;
+  }
+  return kSuccess;
+}
+
+}  // namespace
+
+Command gprsReadCommand() {
+  return {"gprs-read", "show the APRS-IS settings of the tracker's GPRS modem", run};
+}
+
+}  // namespace trakon6::ctl

@@ -1,0 +1,122 @@
+#include "gprs_tab.h"
+
+#include <optional>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <QTimer>
+
+#include "gprs/gprs_dialogues.h"
+#include "headless_tracker.h"
+
+namespace trakon6::ctl {
+
+namespace {
+
+// No byte for this long: the modem has said all it had to say.
+constexpr auto kQuiet = std::chrono::milliseconds(300);
+const QString kHiddenPasscode = QStringLiteral("*****");
+
+DialogueResult switchTo(HeadlessTracker& tracker, int tab, Dialogue dialogue) {
+  TabsField& tabs = tracker.form.SSTab1;
+  // Only a change of the shown tab starts a switch.
+  if (tabs.currentIndex() == tab || !tabs.isTabSelectable(tab))
+    return {Outcome::Refused, QStringLiteral("the tab cannot be chosen now")};
+  std::optional<DialogueResult> ending;
+  QEventLoop loop;
+  const QMetaObject::Connection watch =
+      QObject::connect(&tracker.operations, &Operations::finished,
+                       [&](Dialogue which, const DialogueResult& result) {
+                         if (which != dialogue) return;
+                         ending = result;
+                         loop.quit();
+                       });
+  tabs.setCurrentIndex(tab);
+  // A switch on an open port, or one whose port cannot be opened, ends within the change.
+  if (!ending) loop.exec();
+  QObject::disconnect(watch);
+  return *ending;
+}
+
+bool answered(const Form& form) {
+  return !form.Text27.text().isEmpty() && !form.Text20.text().isEmpty();
+}
+
+// The passcode as printed: hidden unless asked for; an empty one stays empty.
+QString shownPasscode(const Form& form, bool showPasscode) {
+  const QString& passcode = form.Text25.text();
+  return showPasscode || passcode.isEmpty() ? passcode : kHiddenPasscode;
+}
+
+// A text as JSON shows it: quoted, with its control characters escaped.
+QString quoted(const QString& text) {
+  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+}  // namespace
+
+DialogueResult enterGprsTab(HeadlessTracker& tracker) {
+  tracker.settings.storePort(tracker.form.CmbCommPort.text());
+  return switchTo(tracker, GprsDialogues::kGprsTab, Dialogue::EnterGprsTab);
+}
+
+DialogueResult leaveGprsTab(HeadlessTracker& tracker) {
+  return switchTo(tracker, GprsDialogues::kRfRadioTab, Dialogue::LeaveGprsTab);
+}
+
+bool waitForModemAnswer(Form& form, std::chrono::milliseconds limit) {
+  QEventLoop loop;
+  QTimer quiet;
+  quiet.setSingleShot(true);
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  // Every byte received shows in the GPRS display while its tab is shown.
+  const QMetaObject::Connection bytes =
+      QObject::connect(&form.Text24, &Field::changed, &quiet, [&quiet] { quiet.start(kQuiet); });
+  QObject::connect(&quiet, &QTimer::timeout, &loop, [&] {
+    if (answered(form)) loop.quit();
+  });
+  QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+  quiet.start(kQuiet);
+  deadline.start(limit);
+  loop.exec();
+  QObject::disconnect(bytes);
+  return answered(form);
+}
+
+void printGprsFields(const Form& form, bool json, bool showPasscode) {
+  const QList<std::pair<const TextField*, QString>> fields = {
+      {&form.Text27, form.Text27.text()},
+      {&form.Combo17, form.Combo17.text()},
+      {&form.Text25, shownPasscode(form, showPasscode)},
+      {&form.Combo15, form.Combo15.text()},
+      {&form.Text20, form.Text20.text()},
+  };
+  QTextStream out(stdout);
+  if (json) {
+    QJsonObject values;
+    for (const auto& [field, value] : fields)
+      values.insert(field->name(), QJsonObject{{"value", value}, {"enabled", field->isEnabled()}});
+    out << QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"fields", values}}).toJson(QJsonDocument::Indented));
+    return;
+  }
+  constexpr int kNameWidth = 12;
+  for (const auto& [field, value] : fields) {
+    out << field->name().leftJustified(kNameWidth) << ' ' << quoted(value);
+    if (!field->isEnabled()) out << "  (disabled)";
+    out << '\n';
+  }
+}
+
+void reportFailure(const QString& name, const DialogueResult& result) {
+  QTextStream(stderr) << "trakon6ctl " << name << ": "
+                      << QString(result.message).replace("\r\n", "\n") << '\n';
+}
+
+}  // namespace trakon6::ctl
