@@ -24,7 +24,8 @@ QString attemptMessage(int n) {
          QStringLiteral("/30Times......");
 }
 
-// A port text the read keeps: "COM" and anything (case-sensitive), or a device path.
+}  // namespace
+
 bool isPortText(const QString& text) {
 #ifdef Q_OS_WIN
   return text.startsWith(QLatin1String("COM"));
@@ -33,10 +34,9 @@ bool isPortText(const QString& text) {
 #endif
 }
 
-}  // namespace
-
 ReadConfig::ReadConfig(Session& session, QObject* parent) : QObject(parent), session_(session) {
   connect(&session_, &Session::linkLost, this, &ReadConfig::handleLinkLost);
+  connect(&session_, &Session::closed, this, &ReadConfig::handlePortClosed);
 }
 
 void ReadConfig::click() {
@@ -57,7 +57,7 @@ QCoro::Task<> ReadConfig::handleClick() {
     // A read is running further on, inside one of its pauses: this click stops it. The read
     // ends when it next looks at the caption.
     form.Command1.setText(kIdleCaption);
-    session_.close();
+    closePort();
     form.Command1.setEnabled(true);
     clickSettled_.resumeAll();
     co_return;
@@ -219,9 +219,15 @@ void ReadConfig::appendStatus(const QString& text) {
   status.setText(status.text() + text);
 }
 
+void ReadConfig::closePort() {
+  closingPort_ = true;
+  session_.close();
+  closingPort_ = false;
+}
+
 void ReadConfig::closeRead() {
   Form& form = session_.form();
-  if (session_.isOpen()) session_.close();
+  if (session_.isOpen()) closePort();
   form.Command1.setEnabled(true);
   form.Command1.setText(kIdleCaption);
   session_.lineBuffer().clear();
@@ -241,6 +247,18 @@ void ReadConfig::handleLinkLost() {
   form.Command1.setText(kIdleCaption);
   form.Command1.setEnabled(true);
   endRead(Outcome::LinkLost);
+}
+
+void ReadConfig::handlePortClosed() {
+  if (!running_ || closingPort_) return;
+  // Another operation closed the port (Exit answered No, the window closing): the read ends now
+  // as a finished read does, and the suspended steps end when they resume.
+  ++currentRun_;
+  Form& form = session_.form();
+  form.Command1.setEnabled(true);
+  form.Command1.setText(kIdleCaption);
+  session_.lineBuffer().clear();
+  endRead(Outcome::PortClosed);
 }
 
 }  // namespace trakon6

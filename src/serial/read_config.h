@@ -16,6 +16,10 @@ namespace trakon6 {
 
 class Session;
 
+// A port text the read keeps as it is: "COM" and anything after it (case-sensitive), or a
+// device path where ports have one. The read replaces any other text by "COM1".
+bool isPortText(const QString& text);
+
 class ReadConfig : public QObject {
   Q_OBJECT
  public:
@@ -30,6 +34,7 @@ class ReadConfig : public QObject {
     Incomplete,       // 5 dump requests without a version or PTT delay line
     Stopped,          // a second click stopped it
     LinkLost,         // the port stopped working
+    PortClosed,       // another operation closed the port
   };
 
   static constexpr int kHandshakeAttempts = 30;
@@ -70,12 +75,15 @@ class ReadConfig : public QObject {
   void closeRead();
   void endRead(Outcome outcome);
   void handleLinkLost();
+  void handlePortClosed();
+  void closePort();
 
   Session& session_;
   bool running_ = false;
   Outcome outcome_ = Outcome::None;
   quint64 currentRun_ = 0;
   int clicksSettling_ = 0;
+  bool closingPort_ = false;  // the read closes the port itself
   WaitList clickSettled_;
 };
 
