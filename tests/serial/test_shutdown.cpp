@@ -105,6 +105,48 @@ class ShutdownTest : public QObject {
              qPrintable(rig.form.Label19.text()));
   }
 
+  // Exit answered No closes the port under a running read: the read ends there and then, and
+  // the button's next click starts a read rather than stopping one.
+  void exitAnsweredNoDuringAReadEndsTheRead() {
+    TrackerBehaviour silent;
+    silent.silent = true;
+    SerialRig rig(silent);
+    ReadConfig read(rig.session);
+    QObject::connect(&rig.form.Command1, &CaptionField::clicked, &read, &ReadConfig::click);
+    QList<bool> finished;
+    QObject::connect(&read, &ReadConfig::finished, [&](bool ok) { finished << ok; });
+    rig.form.CmbCommPort.setText("COM3");
+    rig.form.Command1.click();
+    rig.clock.advance(1000ms);
+    QCOMPARE(rig.form.Command1.text(), QString("Stop"));
+
+    ScriptedQuestion question(rig.session, false);
+    ExitDialogue exitDialogue(rig.session, question);
+    exitDialogue.click();
+    rig.clock.advance(200ms);  // the question comes after START's pause
+    QCOMPARE(question.asked, 1);
+    QVERIFY(!rig.session.isOpen());
+    QCOMPARE(rig.form.Command1.text(), QString("Read Config"));
+    QVERIFY(rig.form.Command1.isEnabled());
+    QVERIFY(!read.isRunning());
+    QCOMPARE(read.lastOutcome(), ReadConfig::Outcome::PortClosed);
+    QCOMPARE(finished, QList<bool>({false}));
+
+    const int handshakes = rig.sentCount("\r\nSETUP\r\n");
+    rig.clock.advance(2000ms);
+    QCOMPARE(rig.sentCount("\r\nSETUP\r\n"), handshakes);
+
+    rig.form.Command1.click();
+    rig.clock.advance(100ms);
+    QCOMPARE(rig.form.Command1.text(), QString("Stop"));
+    QVERIFY(rig.session.isOpen());
+    rig.clock.advance(200ms);
+    QCOMPARE(rig.sentCount("\r\nSETUP\r\n"), handshakes + 1);
+    QVERIFY(rig.clock.runUntilIdle());
+    QCOMPARE(finished, QList<bool>({false, false}));
+    QCOMPARE(read.lastOutcome(), ReadConfig::Outcome::NoAnswer);
+  }
+
   void closingTheWindowDuringAReadClosesThePortAndSendsNothing() {
     TrackerBehaviour silent;
     silent.silent = true;
@@ -118,6 +160,7 @@ class ShutdownTest : public QObject {
 
     rig.session.unload();
     QVERIFY(!rig.session.isOpen());
+    QCOMPARE(read.lastOutcome(), ReadConfig::Outcome::PortClosed);
     QVERIFY(rig.clock.runUntilIdle());
     QCOMPARE(rig.sent.size(), sentBefore);
     QCOMPARE(rig.form.Command1.text(), QString("Read Config"));
