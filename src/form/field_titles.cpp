@@ -27,6 +27,7 @@ QString fieldTitle(const Field& field) {
   if (name == u"Text2") return QStringLiteral("the ") + quoted(captionOf("Check6")) + " position";
   if (name == u"Combo14") return QStringLiteral("the MIC-E status");
   if (name == u"Combo16") return quoted(field.row().frame);
+  if (field.caption().isEmpty()) return QString();
   if (field.row().tab == Tab::GprsSetup)
     return QStringLiteral("the GPRS ") + quoted(field.caption());
   return quoted(field.caption());

@@ -3,7 +3,6 @@
 #include "form/field_titles.h"
 #include "form/form.h"
 #include "form/text_rules.h"
-#include "form/typing.h"
 
 namespace trakon6 {
 
@@ -11,7 +10,9 @@ namespace {
 
 // "Text10 ("Delay Time(s)")": the control and how the window names it.
 QString named(const Field& field) {
-  return QStringLiteral("%1 (%2)").arg(field.name(), fieldTitle(field));
+  const QString title = fieldTitle(field);
+  if (title.isEmpty()) return field.name();
+  return QStringLiteral("%1 (%2)").arg(field.name(), title);
 }
 
 std::optional<int> wholeNumberIn(const QString& text, int lowest, int highest) {
@@ -22,27 +23,29 @@ std::optional<int> wholeNumberIn(const QString& text, int lowest, int highest) {
   return number;
 }
 
-// Typing enters printable characters, each through the key filter, up to the typed limit.
+// Typing enters printable characters, each through the key filter, up to the typed limit. An
+// entry of a list is picked, which passes no key filter.
 std::optional<QString> typeInto(TextField& field, const QString& value) {
-  for (const QChar c : value)
+  if (field.kind() == FieldKind::EditableList && field.items().contains(value)) {
+    field.pick(value);
+    return std::nullopt;
+  }
+  QString entered;
+  for (const QChar c : value) {
     if (!c.isPrint())
       return named(field) + QStringLiteral(
                                 " cannot be given a line break or another control "
                                 "character by typing");
-  const QString entered = filterTypedText(value, field.keyFilter());
-  if (entered.size() != value.size()) {
-    for (const QChar c : value)
-      if (filterTypedText(QString(c), field.keyFilter()).isEmpty())
-        return named(field) + QStringLiteral(" does not take the character \"%1\"").arg(c);
+    const QChar kept = field.keyFilter() ? field.keyFilter()(c) : c;
+    if (kept.isNull())
+      return named(field) + QStringLiteral(" does not take the character \"%1\"").arg(c);
+    entered += kept;
   }
   // Blanks typed at the ends of a trimming field vanish as they are typed.
   const QString kept = field.row().trimsBlanks ? trimBlanks(entered) : entered;
   if (field.typedLimit() > 0 && kept.size() > field.typedLimit())
     return named(field) + QStringLiteral(" takes at most %1 characters").arg(field.typedLimit());
-  if (field.kind() == FieldKind::EditableList && field.items().contains(entered))
-    field.pick(entered);
-  else
-    field.setText(entered);
+  field.setText(entered);
   return std::nullopt;
 }
 
