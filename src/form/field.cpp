@@ -49,9 +49,9 @@ void TextField::applyChangeReaction() {
   if (row().trimsBlanks) text_ = trimBlanks(text_);
   if (row().emptiedPast > 0 && text_.size() > row().emptiedPast) text_.clear();
   if (row().keptNewest > 0 && text_.size() > row().keptNewest) {
-    // Dropped in steps of a quarter of the size, so that a long stream of appended text costs
-    // its own length and not the display's length for every piece.
-    // The cut goes after a line end where there is one, so the display starts with a whole line.
+    // The oldest text goes a quarter of the size at a time, so that a long stream of appended
+    // pieces costs their own length and not the display's for each; the cut goes after a line
+    // end where there is one, so the display starts with a whole line.
     const qsizetype kept = row().keptNewest - row().keptNewest / 4;
     qsizetype cut = text_.size() - kept;
     const qsizetype lineEnd = text_.indexOf(u'\n', cut);
