@@ -125,11 +125,13 @@ class FileForm {
 
  private:
   void add(int number, const QString& value) { lines_ << configLine(number, value); }
-  bool refuse(Refusal refusal) {
+  // True when there is no refusal; otherwise false, and the refusal stops the file.
+  bool passes(Refusal refusal) {
     refusal_ = std::move(refusal);
     return !refusal_;
   }
-  bool carried(const Field& field, const QString& text) { return refuse(uncarried(field, text)); }
+  bool stop(QString reason) { return passes(std::move(reason)); }
+  bool carried(const Field& field, const QString& text) { return passes(uncarried(field, text)); }
 
   bool callsign() {  // 01
     const QString& callsign = f.Text1.text();
@@ -137,12 +139,11 @@ class FileForm {
     if (callsign.isEmpty() && ssid.isEmpty()) return true;
     if (!carried(f.Text1, callsign)) return false;
     if (callsign.size() > kCallsign.length)
-      return refuse(
-          cannotBeSavedAs(f.Text1, callsign, QStringLiteral("Type at most 6 characters.")));
+      return stop(cannotBeSavedAs(f.Text1, callsign, QStringLiteral("Type at most 6 characters.")));
     const QString advice = QStringLiteral("Pick an SSID from 0 to 15.");
-    if (ssid.isEmpty()) return refuse(leftEmpty(f.Combo5, advice));
+    if (ssid.isEmpty()) return stop(leftEmpty(f.Combo5, advice));
     const std::optional<QChar> code = offsetCharacterReadingBack(ssid, kSsidOffset);
-    if (!code) return refuse(cannotBeSavedAs(f.Combo5, ssid, advice));
+    if (!code) return stop(cannotBeSavedAs(f.Combo5, ssid, advice));
     add(1, padRightBlanks(callsign, kCallsign.length) + *code);
     return true;
   }
@@ -167,11 +168,11 @@ class FileForm {
     const QString& table = f.Combo7.text();
     if (overlay.isEmpty() && table.isEmpty()) return true;
     if (table.isEmpty())
-      return refuse(showsNoEntry(f.Combo7, QStringLiteral("Pick \"/\" or \"\\\".")));
-    if (overlay.isEmpty()) return refuse(leftEmpty(f.Text4, QStringLiteral("Type its character.")));
+      return stop(showsNoEntry(f.Combo7, QStringLiteral("Pick \"/\" or \"\\\".")));
+    if (overlay.isEmpty()) return stop(leftEmpty(f.Text4, QStringLiteral("Type its character.")));
     if (!carried(f.Text4, overlay)) return false;
     if (overlay.size() > 1)
-      return refuse(cannotBeSavedAs(f.Text4, overlay, QStringLiteral("Type one character.")));
+      return stop(cannotBeSavedAs(f.Text4, overlay, QStringLiteral("Type one character.")));
     add(6, overlaySymbolValue(f));
     return true;
   }
@@ -181,7 +182,7 @@ class FileForm {
     if (const auto code = transModeValue(f)) {
       add(7, *code);
     } else if (!mode.isEmpty()) {
-      return refuse(cannotBeSavedAs(f.Combo3, mode, QStringLiteral("Pick a mode from its list.")));
+      return stop(cannotBeSavedAs(f.Combo3, mode, QStringLiteral("Pick a mode from its list.")));
     }
     return true;
   }
@@ -190,7 +191,7 @@ class FileForm {
     const QString& delay = f.Text10.text();
     if (delay.isEmpty()) return true;
     if (!numberReadsBack(delay, kDelayWidth))
-      return refuse(cannotBeSavedAs(f.Text10, delay, atMostDigits(kDelayWidth)));
+      return stop(cannotBeSavedAs(f.Text10, delay, atMostDigits(kDelayWidth)));
     add(8, delayValue(f));
     return true;
   }
@@ -217,9 +218,9 @@ class FileForm {
     QString value = digitOf(f.Check4);
     for (const TextField* offset : {&f.Combo6, &f.Combo4}) {
       const QString advice = QStringLiteral("Pick a value from -45 to 45.");
-      if (offset->text().isEmpty()) return refuse(leftEmpty(*offset, advice));
+      if (offset->text().isEmpty()) return stop(leftEmpty(*offset, advice));
       const auto code = offsetCharacterReadingBack(offset->text(), kMapOffsetOffset);
-      if (!code) return refuse(cannotBeSavedAs(*offset, offset->text(), advice));
+      if (!code) return stop(cannotBeSavedAs(*offset, offset->text(), advice));
       value += *code;
     }
     add(14, value);
@@ -232,7 +233,7 @@ class FileForm {
     const QString& position = f.Text2.text();
     if (!carried(f.Text2, position)) return false;
     if (position.size() > kVirtualPosition.length || position.contains(QChar(u'\0')))
-      return refuse(
+      return stop(
           cannotBeSavedAs(f.Text2, position, QStringLiteral("Type at most 27 characters.")));
     const QString enabled = f.Check6.isTicked() ? QStringLiteral("1") : QStringLiteral("0");
     add(15, enabled + position + QChar(u'\0'));
@@ -240,7 +241,7 @@ class FileForm {
   }
 
   bool frequency() {  // 16
-    if (!refuse(checkFrequency(f.Text3.text()))) return false;
+    if (!passes(checkFrequency(f.Text3.text()))) return false;
     add(16, f.Text3.text());
     return true;
   }
@@ -258,9 +259,9 @@ class FileForm {
     for (const SmartBeaconingPart& part : kSmartBeaconingParts) {
       const TextField& number = part.field(f);
       const int width = part.span.length;
-      if (number.text().isEmpty()) return refuse(leftEmpty(number, atMostDigits(width)));
+      if (number.text().isEmpty()) return stop(leftEmpty(number, atMostDigits(width)));
       if (number.text().size() > width || !numberReadsBack(number.text(), width))
-        return refuse(cannotBeSavedAs(number, number.text(), atMostDigits(width)));
+        return stop(cannotBeSavedAs(number, number.text(), atMostDigits(width)));
     }
     add(18, smartBeaconingValue(f));
     return true;
@@ -299,7 +300,7 @@ class FileForm {
     for (int i = 0; i < 3; ++i) {
       const QString& path = paths[i].path.text();
       const QString& ssid = paths[i].ssid.text();
-      if (!refuse(checkPath(i + 1, path))) return false;
+      if (!passes(checkPath(i + 1, path))) return false;
       if (path.isEmpty() && ssid.isEmpty()) continue;
       if (path == kNoPath && ssid.isEmpty()) {
         add(25 + i, QStringLiteral("0"));
@@ -307,10 +308,10 @@ class FileForm {
       }
       if (!carried(paths[i].path, path) || !carried(paths[i].ssid, ssid)) return false;
       if (path.startsWith(u'0'))
-        return refuse(cannotBeSavedAs(paths[i].path, path,
-                                      QStringLiteral("Type a path that does not begin with 0.")));
+        return stop(cannotBeSavedAs(paths[i].path, path,
+                                    QStringLiteral("Type a path that does not begin with 0.")));
       if (ssid.size() > 1)
-        return refuse(
+        return stop(
             cannotBeSavedAs(paths[i].ssid, ssid, QStringLiteral("Pick an SSID from 0 to 9.")));
       add(25 + i, padRightBlanks(path, kLongestPath) + ssid);
     }
@@ -334,14 +335,14 @@ class FileForm {
           const QString& text = static_cast<const TextField&>(field).text();
           if (!carried(field, text)) return false;
           if (text.size() > piece.span.length)
-            return refuse(cannotBeSavedAs(field, text, atMostDigits(piece.span.length)));
+            return stop(cannotBeSavedAs(field, text, atMostDigits(piece.span.length)));
           value += isDigits(text) ? padLeftZeros(text, piece.span.length)
                                   : text.rightJustified(piece.span.length, u' ');
           break;
         }
         case StatusPiece::Backlight:
           if (static_cast<const FixedListField&>(field).text().isEmpty())
-            return refuse(showsNoEntry(field, QStringLiteral("Pick one from its list.")));
+            return stop(showsNoEntry(field, QStringLiteral("Pick one from its list.")));
           [[fallthrough]];
         default:
           value += statusPieceValue(piece, f, Medium::File).value_or(kNoEntryCode);
@@ -358,9 +359,9 @@ class FileForm {
       return false;
     // The reader splits the line at its first "-".
     if (callsign.contains(u'-'))
-      return refuse(cannotBeSavedAs(f.Text27, callsign,
-                                    QStringLiteral("Type it without \"-\"; the SSID has a box of "
-                                                   "its own.")));
+      return stop(cannotBeSavedAs(f.Text27, callsign,
+                                  QStringLiteral("Type it without \"-\"; the SSID has a box of "
+                                                 "its own.")));
     add(29, gprsLoginValue(f));
     add(30, f.Text25.text());
     add(31, f.Combo15.text());

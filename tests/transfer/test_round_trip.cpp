@@ -209,10 +209,22 @@ class RoundTripTest : public QObject {
     Form read;
     restore(read, afterRead_);
     QCOMPARE(testing::differences(testing::snapshot(read), afterRead_), QString());
-    for (const Form* form : {&defaults, &read}) {
+    for (Form* form : {&defaults, &read}) {
       const SetupFileLines file = setupFileLines(*form);
       QVERIFY2(file.ok(), qPrintable(file.failure));
       QCOMPARE(setupFileBytes(file.lines), contentOf(kFactoryFile));
+
+      // With the GPRS tab filled in, as users do before saving.
+      for (const char* assignment :
+           {"Text27=bg4abc", "Combo17=7", "Text25=12345", "Combo15=euro.aprs2.net"})
+        QCOMPARE(applyUserEdit(*form, *parseUserEdit(assignment)), std::optional<QString>());
+      const SetupFileLines withLogin = setupFileLines(*form);
+      QVERIFY2(withLogin.ok(), qPrintable(withLogin.failure));
+      QVERIFY(withLogin.lines.contains("29=BG4ABC-7"));
+      Form loaded;
+      for (const QString& line : splitSetupFileLines(setupFileBytes(withLogin.lines)))
+        QVERIFY(peizhi(line, loaded));
+      QCOMPARE(lostFields(*form, loaded), QString());
     }
   }
 
