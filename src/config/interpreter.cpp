@@ -176,7 +176,11 @@ void readMapOffset(Reading& r) {  // 14
 
 void readVirtualGps(Reading& r) {  // 15
   r.f.Check6.setState(r.is(kVirtualGpsEnable, u'1') ? CheckField::Ticked : CheckField::Clear);
-  r.f.Text2.setText(cut(r.line, kVirtualPosition).toString());
+  // The text ends at the NUL that a setup file puts after it, so a position shorter than 27
+  // characters reads back as it was written.
+  QStringView position = cut(r.line, kVirtualPosition);
+  if (const qsizetype nul = position.indexOf(QChar(u'\0')); nul >= 0) position.truncate(nul);
+  r.f.Text2.setText(position.toString());
   if (r.f.Check6.state() == CheckField::Clear) r.f.Text2.setEnabled(false);
 }
 

@@ -37,10 +37,16 @@ DependentFieldRules::DependentFieldRules(Form& form) : form_(form) {
   // "DCD" (Check16) affects no other field.
 
   QObject::connect(&form.Check6, &Field::changed, &form.Check6, [this] { virtualGpsRule(); });
-  QObject::connect(&form.Combo3, &Field::changed, &form.Combo3, [this] { transmitModeRule(); });
-  QObject::connect(&form.Combo1, &Field::changed, &form.Combo1, [this] { path1Rule(); });
-  QObject::connect(&form.Combo10, &Field::changed, &form.Combo10, [this] { path2Rule(); });
-  QObject::connect(&form.Combo12, &Field::changed, &form.Combo12, [this] { path3Rule(); });
+  // The list rules run on every change of the list's text and on every pick of an entry, also
+  // of the entry the list shows already.
+  const auto onChangeOrPick = [](TextField& list, auto rule) {
+    QObject::connect(&list, &Field::changed, &list, rule);
+    QObject::connect(&list, &TextField::picked, &list, rule);
+  };
+  onChangeOrPick(form.Combo3, [this] { transmitModeRule(); });
+  onChangeOrPick(form.Combo1, [this] { path1Rule(); });
+  onChangeOrPick(form.Combo10, [this] { path2Rule(); });
+  onChangeOrPick(form.Combo12, [this] { path3Rule(); });
 }
 
 // A virtual position excludes the overlay, the status text, the transmit mode, MIC-E, automatic

@@ -22,12 +22,42 @@ void TextField::addItem(const QString& item, const QString& toolTip) {
 }
 
 bool TextField::setText(const QString& text) {
-  QString next = row().trimsBlanks ? trimBlanks(text) : text;
-  if (row().emptiedPast > 0 && next.size() > row().emptiedPast) next.clear();
-  if (next == text_) return true;
-  text_ = next;
+  // A text that differs from the shown one is a change even when the change reaction brings
+  // the shown text back (a blank added to a trimmed field): the reactions run for it.
+  if (text == text_) return true;
+  text_ = text;
+  applyChangeReaction();
   emit changed();
   return true;
+}
+
+void TextField::pick(const QString& item) {
+  setText(item);
+  emit picked();
+}
+
+void TextField::append(const QString& more) {
+  if (more.isEmpty()) return;
+  const qsizetype before = text_.size();
+  text_ += more;
+  applyChangeReaction();
+  if (text_.size() == before + more.size()) emit appended(more);
+  emit changed();
+}
+
+void TextField::applyChangeReaction() {
+  if (row().trimsBlanks) text_ = trimBlanks(text_);
+  if (row().emptiedPast > 0 && text_.size() > row().emptiedPast) text_.clear();
+  if (row().keptNewest > 0 && text_.size() > row().keptNewest) {
+    // The oldest text goes a quarter of the size at a time, so that a long stream of appended
+    // pieces costs their own length and not the display's for each; the cut goes after a line
+    // end where there is one, so the display starts with a whole line.
+    const qsizetype kept = row().keptNewest - row().keptNewest / 4;
+    qsizetype cut = text_.size() - kept;
+    const qsizetype lineEnd = text_.indexOf(u'\n', cut);
+    if (lineEnd >= 0) cut = lineEnd + 1;
+    text_.remove(0, cut);
+  }
 }
 
 FixedListField::FixedListField(const FieldRow& row) : Field(row), text_(row.startText) {}
@@ -154,6 +184,18 @@ FieldRow FieldRow::trimmed() const {
 FieldRow FieldRow::emptiedWhenLongerThan(int characters) const {
   FieldRow s = *this;
   s.emptiedPast = characters;
+  return s;
+}
+
+FieldRow FieldRow::keepingNewest(int characters) const {
+  FieldRow s = *this;
+  s.keptNewest = characters;
+  return s;
+}
+
+FieldRow FieldRow::displayOnly() const {
+  FieldRow s = *this;
+  s.display = true;
   return s;
 }
 

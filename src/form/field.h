@@ -53,9 +53,16 @@ class TextField : public Field {
   explicit TextField(const FieldRow& row);
 
   const QString& text() const { return text_; }
-  // Always accepted; returns true. The change reaction (trimming, emptying) runs before
-  // `changed`.
+  // Always accepted; returns true. A text other than the one shown is a change: the change
+  // reaction (trimming, emptying) runs, then `changed` comes, also when the reaction gives the
+  // old text back (a blank added to a trimmed field).
   bool setText(const QString& text);
+  // An entry picked from the list: its text is set, then `picked` comes, also when the list
+  // showed that entry already.
+  void pick(const QString& item);
+  // Adds text at the end, as a display collects what arrives. Costs the added text's length;
+  // `appended` comes before `changed` when the text only grew by `more`.
+  void append(const QString& more);
 
   int typedLimit() const { return row().typedLimit; }
   KeyFilter keyFilter() const { return row().keyFilter; }
@@ -70,8 +77,12 @@ class TextField : public Field {
 
  signals:
   void itemAdded(int index);
+  void picked();
+  void appended(const QString& more);
 
  private:
+  void applyChangeReaction();
+
   QString text_;
   QStringList items_;
   QStringList toolTips_;

@@ -41,6 +41,8 @@ struct FieldRow {
   bool trimsBlanks = false;  // change reaction: leading and trailing blanks are removed
   int emptiedPast = 0;       // change reaction: a text longer than this is emptied; 0 for never
   bool secret = false;       // shown masked while not being edited
+  int keptNewest = 0;    // change reaction: past this many characters the oldest text is dropped
+  bool display = false;  // a display: the program writes it, the user only reads it
 
   FieldRow limit(int characters) const;
   FieldRow withItems(QStringList list) const;
@@ -51,6 +53,8 @@ struct FieldRow {
   FieldRow trimmed() const;
   FieldRow emptiedWhenLongerThan(int characters) const;
   FieldRow masked() const;
+  FieldRow keepingNewest(int characters) const;
+  FieldRow displayOnly() const;
 };
 
 }  // namespace trakon6

@@ -86,8 +86,11 @@ std::vector<FieldRow> buildTable() {
   return {
       field(FieldKind::Tabs, "SSTab1", Tab::Window, QString(), QString())
           .withItems({"RF RADIO", "GPRS SETUP"}),
-      // The traffic display lies right of the designed client area.
-      field(FieldKind::Text, "TxtDisp", Tab::Window, QString(), QString()),
+      // The traffic display lies right of the designed client area. It keeps the newest 64 Ki
+      // characters, so a port left open for hours cannot grow it without limit.
+      field(FieldKind::Text, "TxtDisp", Tab::Window, QString(), QString())
+          .keepingNewest(65536)
+          .displayOnly(),
 
       // Frame "Main"
       textBox("Text1", kMain, "Callsign").limit(6).keys(upperCaseLetters).trimmed(),
@@ -216,7 +219,8 @@ std::vector<FieldRow> buildTable() {
       onGprsTab(button("Command6", kGprsConfig, "Read")),
       onGprsTab(button("Command7", kGprsConfig, "Save and Write")),
       // The GPRS display keeps no tail: past 2000 characters it starts again from empty.
-      onGprsTab(textBox("Text24", kGprsDisplay, QString()).emptiedWhenLongerThan(2000)),
+      onGprsTab(
+          textBox("Text24", kGprsDisplay, QString()).emptiedWhenLongerThan(2000).displayOnly()),
   };
 }
 

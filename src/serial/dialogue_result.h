@@ -26,6 +26,7 @@ enum class Outcome {
   Incomplete,       // the tracker answered, but not in full
   Stopped,          // the user stopped it
   LinkLost,         // the port stopped working while it ran
+  PortClosed,       // another operation closed the port it ran on
 };
 
 struct DialogueResult {

@@ -20,6 +20,17 @@ enum class OpenFailure {
   Other,
 };
 
+// How the port is driven besides its fixed line settings: the handshaking mode and buffer sizes
+// the port settings file stores.
+struct LinkOptions {
+  // The stored mode numbers: 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both.
+  enum class Handshaking { None = 0, XonXoff = 1, RtsCts = 2, RtsCtsAndXonXoff = 3 };
+  Handshaking handshaking = Handshaking::None;
+  int inBufferSize = 2048;   // bytes held for the program before they are read
+  int outBufferSize = 2048;  // bytes handed to the driver at once
+  bool operator==(const LinkOptions&) const = default;
+};
+
 struct OpenResult {
   OpenFailure failure = OpenFailure::None;
   QString device;  // the device the port name stands for ("" when it names none)
@@ -32,9 +43,10 @@ class Link : public QObject {
  public:
   using QObject::QObject;
 
-  // Opens the port at 9600 baud, 8 data bits, no parity, 1 stop bit, no flow control. The
-  // port name is first resolved to its device; a text that names no port fails at once.
-  OpenResult open(const QString& portName);
+  // Opens the port at 9600 baud, 8 data bits, no parity, 1 stop bit, with the options'
+  // handshaking and buffer sizes. The port name is first resolved to its device; a text that
+  // names no port fails at once.
+  OpenResult open(const QString& portName, const LinkOptions& options = {});
   virtual void close() = 0;
   virtual bool isOpen() const = 0;
   // Bytes that arrived but have not been delivered yet are thrown away.
@@ -51,7 +63,8 @@ class Link : public QObject {
 
  protected:
   // Opens `device`, which `portName` stands for; says why when it cannot.
-  virtual OpenResult openDevice(const QString& portName, const QString& device) = 0;
+  virtual OpenResult openDevice(const QString& portName, const QString& device,
+                                const LinkOptions& options) = 0;
   virtual void writeBytes(const QByteArray& bytes) = 0;
   // For implementations: logs the bytes and emits `received`.
   void deliver(const QByteArray& bytes);

@@ -2,7 +2,8 @@
 
 namespace trakon6 {
 
-OpenResult LoopbackLink::openDevice(const QString& portName, const QString&) {
+OpenResult LoopbackLink::openDevice(const QString& portName, const QString&,
+                                    const LinkOptions& options) {
   OpenResult result;
   if (!plugged_) {
     result.failure = OpenFailure::Missing;
@@ -11,6 +12,7 @@ OpenResult LoopbackLink::openDevice(const QString& portName, const QString&) {
   } else {
     open_ = true;
     openedPort_ = portName;
+    openedOptions_ = options;
     ++openings_;
   }
   return result;

@@ -26,8 +26,9 @@ class LoopbackLink : public Link {
   void plugIn() { plugged_ = true; }
   void setOpenFailure(OpenFailure failure) { openFailure_ = failure; }
 
-  // The port name of the last successful opening, and how many there were.
+  // The port name and options of the last successful opening, and how many there were.
   const QString& openedPort() const { return openedPort_; }
+  const LinkOptions& openedOptions() const { return openedOptions_; }
   int openings() const { return openings_; }
 
  signals:
@@ -36,13 +37,15 @@ class LoopbackLink : public Link {
  protected:
   void writeBytes(const QByteArray& bytes) override { emit sent(bytes); }
 
-  OpenResult openDevice(const QString& portName, const QString& device) override;
+  OpenResult openDevice(const QString& portName, const QString& device,
+                        const LinkOptions& options) override;
 
  private:
   bool open_ = false;
   bool plugged_ = true;
   OpenFailure openFailure_ = OpenFailure::None;
   QString openedPort_;
+  LinkOptions openedOptions_;
   int openings_ = 0;
 };
 

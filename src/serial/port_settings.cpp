@@ -116,18 +116,24 @@ bool folderIsWritable(const QString& folder) {
   return info.isDir() && info.isWritable();
 }
 
-}  // namespace
-
-QString ReadINI(const QString& section, const QString& key, const QString& fileName) {
+// The value of the key, or nothing when the file, the section or the key is missing.
+std::optional<QString> storedValue(const QString& section, const QString& key,
+                                   const QString& fileName) {
   const auto ini = load(fileName);
-  if (!ini) return QString();
+  if (!ini) return std::nullopt;
   const SectionSpan span = findSection(ini->lines, section);
-  if (span.header < 0) return QString();
+  if (span.header < 0) return std::nullopt;
   const qsizetype at = findKey(ini->lines, span, key);
-  if (at < 0) return QString();
+  if (at < 0) return std::nullopt;
   const QString& line = ini->lines.at(at);
   const QString value = unquoted(withoutBlanks(line.mid(line.indexOf(QLatin1Char('=')) + 1)));
   return value.left(kValueLimit);
+}
+
+}  // namespace
+
+QString ReadINI(const QString& section, const QString& key, const QString& fileName) {
+  return storedValue(section, key, fileName).value_or(QString());
 }
 
 qint16 WriteINI(const QString& section, const QString& key, const QString& value,
@@ -165,18 +171,26 @@ qint16 WriteINI(const QString& section, const QString& key, const QString& value
   return 0;
 }
 
-PortSettings::PortSettings() {
-  const QString programFolder = QCoreApplication::applicationDirPath();
+PortSettings::PortSettings()
+    : PortSettings(inFolders(QCoreApplication::applicationDirPath(),
+                             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
+}
+
+PortSettings PortSettings::inFolders(const QString& programFolder, const QString& userFolder) {
   const QString inProgramFolder = QDir(programFolder).filePath(kFileName);
   const QFileInfo existing(inProgramFolder);
   const bool programFolderWorks =
       existing.exists() ? existing.isWritable() : folderIsWritable(programFolder);
-  if (programFolderWorks || programFolder.isEmpty()) {
-    filePath_ = inProgramFolder;
-  } else {
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    filePath_ = QDir(userFolder).filePath(kFileName);
-  }
+  if (programFolderWorks || programFolder.isEmpty()) return PortSettings(inProgramFolder);
+  // The values of a read-only file in the program's folder still count until the user's own
+  // file has its own.
+  return PortSettings(QDir(userFolder).filePath(kFileName), inProgramFolder);
+}
+
+QString PortSettings::read(const QString& key) const {
+  if (const auto value = storedValue(kSection, key, filePath_)) return *value;
+  if (fallbackPath_.isEmpty()) return QString();
+  return ReadINI(kSection, key, fallbackPath_);
 }
 
 void PortSettings::WriteCommSet(const QString& port, const QString& baudRate,
@@ -205,15 +219,16 @@ void presetPortSelector(Form& form, const PortSettings& settings) {
   form.CmbCommPort.setText(settings.read(QStringLiteral("par5")));
 }
 
-void storeChosenPort(Form& form, const PortSettings& settings) {
-  const QString& text = form.CmbCommPort.text();
+bool isPortText(const QString& text) {
 #ifdef Q_OS_WIN
-  const bool namesPort = text.startsWith(QLatin1String("COM"));
+  return text.startsWith(QLatin1String("COM"));
 #else
-  const bool namesPort =
-      text.startsWith(QLatin1String("COM")) || text.startsWith(QLatin1String("/dev/"));
+  return text.startsWith(QLatin1String("COM")) || text.startsWith(QLatin1String("/dev/"));
 #endif
-  if (!namesPort) form.CmbCommPort.setText(QStringLiteral("COM1"));
+}
+
+void storeChosenPort(Form& form, const PortSettings& settings) {
+  if (!isPortText(form.CmbCommPort.text())) form.CmbCommPort.setText(QStringLiteral("COM1"));
   settings.storePort(form.CmbCommPort.text());
 }
 

@@ -26,15 +26,22 @@ class PortSettings {
   static inline const QString kSection = QStringLiteral("Sertavo");
   static inline const QString kFileName = QStringLiteral("Sertavo.ini");
 
-  // The file in the program's folder; where that folder cannot be written (an installed
-  // program), the file in the user's configuration folder, so the setting can persist.
+  // The file in the program's folder; where that folder or file cannot be written (an
+  // installed program), the file in the user's configuration folder (inFolders).
   PortSettings();
-  explicit PortSettings(QString filePath) : filePath_(std::move(filePath)) {}
+  // The settings in `filePath`; a key missing there is read from `fallbackPath`, if any.
+  explicit PortSettings(QString filePath, QString fallbackPath = QString())
+      : filePath_(std::move(filePath)), fallbackPath_(std::move(fallbackPath)) {}
+  // For a program in `programFolder`: the file there while it can be written; otherwise the
+  // file in `userFolder`, which falls back to a read-only file in the program's folder for the
+  // keys it lacks, so a port stored there is not forgotten.
+  static PortSettings inFolders(const QString& programFolder, const QString& userFolder);
 
   const QString& filePath() const { return filePath_; }
+  const QString& fallbackPath() const { return fallbackPath_; }
 
   // A key of the section "Sertavo", read from the file now.
-  QString read(const QString& key) const { return ReadINI(kSection, key, filePath_); }
+  QString read(const QString& key) const;
 
   // Stores the eight settings in this order: par5 port, par4 baud rate, par1 stop bits, par3
   // parity, par2 data bits, par0 handshaking, InBuff and OutBuff buffer sizes.
@@ -47,14 +54,19 @@ class PortSettings {
 
  private:
   QString filePath_;
+  QString fallbackPath_;
 };
 
 // Start-up: the port selector shows the stored port (empty on the first run).
 void presetPortSelector(Form& form, const PortSettings& settings);
 
+// A port selector text that Read Config and Write Config keep as it is: "COM" and anything after
+// it (case-sensitive), or, outside Windows, a "/dev/" path.
+bool isPortText(const QString& text);
+
 // Read Config and Write Config, before they open the port: a port selector text that names no
-// port (anything but "COM..." or, outside Windows, a "/dev/" path) becomes "COM1", and the
-// choice is stored with the fixed line settings, where START reads it back.
+// port (see isPortText) becomes "COM1", and the choice is stored with the fixed line settings,
+// where START reads it back.
 void storeChosenPort(Form& form, const PortSettings& settings);
 
 }  // namespace trakon6

@@ -28,6 +28,7 @@ QString attemptMessage(int n) {
 
 ReadConfig::ReadConfig(Session& session, QObject* parent) : QObject(parent), session_(session) {
   connect(&session_, &Session::linkLost, this, &ReadConfig::handleLinkLost);
+  connect(&session_, &Session::closed, this, &ReadConfig::handlePortClosed);
 }
 
 void ReadConfig::click() {
@@ -48,7 +49,7 @@ QCoro::Task<> ReadConfig::handleClick() {
     // A read is running further on, inside one of its pauses: this click stops it. The read
     // ends when it next looks at the caption.
     form.Command1.setText(kIdleCaption);
-    session_.close();
+    closePort();
     form.Command1.setEnabled(true);
     clickSettled_.resumeAll();
     co_return;
@@ -207,9 +208,15 @@ void ReadConfig::appendStatus(const QString& text) {
   status.setText(status.text() + text);
 }
 
+void ReadConfig::closePort() {
+  closingPort_ = true;
+  session_.close();
+  closingPort_ = false;
+}
+
 void ReadConfig::closeRead() {
   Form& form = session_.form();
-  if (session_.isOpen()) session_.close();
+  if (session_.isOpen()) closePort();
   form.Command1.setEnabled(true);
   form.Command1.setText(kIdleCaption);
   session_.lineBuffer().clear();
@@ -229,6 +236,18 @@ void ReadConfig::handleLinkLost() {
   form.Command1.setText(kIdleCaption);
   form.Command1.setEnabled(true);
   endRead(Outcome::LinkLost);
+}
+
+void ReadConfig::handlePortClosed() {
+  if (!running_ || closingPort_) return;
+  // Another operation closed the port (Exit answered No, the window closing): the read ends now
+  // as a finished read does, and the suspended steps end when they resume.
+  ++currentRun_;
+  Form& form = session_.form();
+  form.Command1.setEnabled(true);
+  form.Command1.setText(kIdleCaption);
+  session_.lineBuffer().clear();
+  endRead(Outcome::PortClosed);
 }
 
 }  // namespace trakon6

@@ -64,12 +64,15 @@ class ReadConfig : public QObject {
   void closeRead();
   void endRead(Outcome outcome);
   void handleLinkLost();
+  void handlePortClosed();
+  void closePort();
 
   Session& session_;
   bool running_ = false;
   std::optional<DialogueResult> lastResult_;
   quint64 currentRun_ = 0;
   int clicksSettling_ = 0;
+  bool closingPort_ = false;  // the read closes the port itself
   WaitList clickSettled_;
 };
 

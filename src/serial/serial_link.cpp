@@ -25,6 +25,20 @@ OpenFailure classify(QSerialPort::SerialPortError error, const QString& device) 
   }
 }
 
+// The port drives one of the two flow controls; with both stored, the hardware one.
+QSerialPort::FlowControl flowControlOf(LinkOptions::Handshaking handshaking) {
+  switch (handshaking) {
+    case LinkOptions::Handshaking::None:
+      return QSerialPort::NoFlowControl;
+    case LinkOptions::Handshaking::XonXoff:
+      return QSerialPort::SoftwareControl;
+    case LinkOptions::Handshaking::RtsCts:
+    case LinkOptions::Handshaking::RtsCtsAndXonXoff:
+      return QSerialPort::HardwareControl;
+  }
+  return QSerialPort::NoFlowControl;
+}
+
 }  // namespace
 
 SerialLink::SerialLink(QObject* parent) : Link(parent) {
@@ -38,7 +52,8 @@ SerialLink::~SerialLink() {
   port_.close();
 }
 
-OpenResult SerialLink::openDevice(const QString&, const QString& device) {
+OpenResult SerialLink::openDevice(const QString&, const QString& device,
+                                  const LinkOptions& options) {
   OpenResult result;
   if (port_.isOpen()) port_.close();
   port_.setPortName(device);
@@ -46,7 +61,9 @@ OpenResult SerialLink::openDevice(const QString&, const QString& device) {
   port_.setDataBits(QSerialPort::Data8);
   port_.setParity(QSerialPort::NoParity);
   port_.setStopBits(QSerialPort::OneStop);
-  port_.setFlowControl(QSerialPort::NoFlowControl);
+  port_.setFlowControl(flowControlOf(options.handshaking));
+  port_.setReadBufferSize(options.inBufferSize);
+  outBufferSize_ = options.outBufferSize;
   if (!port_.open(QIODevice::ReadWrite)) {
     result.failure = classify(port_.error(), device);
     result.detail = port_.errorString();
@@ -64,9 +81,12 @@ void SerialLink::discardInput() {
 }
 
 void SerialLink::writeBytes(const QByteArray& bytes) {
-  port_.write(bytes);
-  // Hand the bytes to the driver now: a close right after the last command must not drop it.
-  port_.flush();
+  // At most a transmit buffer's worth at a time, each handed to the driver now: a close right
+  // after the last command must not drop it.
+  for (qsizetype sent = 0; sent < bytes.size(); sent += outBufferSize_) {
+    port_.write(bytes.mid(sent, outBufferSize_));
+    port_.flush();
+  }
 }
 
 void SerialLink::readAvailable() {

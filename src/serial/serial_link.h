@@ -20,13 +20,15 @@ class SerialLink : public Link {
  protected:
   void writeBytes(const QByteArray& bytes) override;
 
-  OpenResult openDevice(const QString& portName, const QString& device) override;
+  OpenResult openDevice(const QString& portName, const QString& device,
+                        const LinkOptions& options) override;
 
  private:
   void readAvailable();
   void handleError(QSerialPort::SerialPortError error);
 
   QSerialPort port_;
+  int outBufferSize_ = LinkOptions().outBufferSize;
 };
 
 }  // namespace trakon6

@@ -15,8 +15,19 @@ constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kCarriageReturn = 13;
 constexpr int kGprsTab = 1;
 
-// The stored values START converts to numbers; the port opens only when they are numbers.
-const char* const kNumericSettings[] = {"par0", "InBuff", "OutBuff"};
+// The stored values START converts to numbers, with the values the serial control takes: a
+// handshaking mode from 0 to 3, buffer sizes that fit its 16-bit properties.
+struct NumericSetting {
+  const char* key;
+  int lowest;
+  int highest;
+  void (*apply)(LinkOptions& options, int value);
+};
+const NumericSetting kNumericSettings[] = {
+    {"par0", 0, 3, [](LinkOptions& o, int v) { o.handshaking = LinkOptions::Handshaking(v); }},
+    {"InBuff", 1, 32767, [](LinkOptions& o, int v) { o.inBufferSize = v; }},
+    {"OutBuff", 1, 32767, [](LinkOptions& o, int v) { o.outBufferSize = v; }},
+};
 
 }  // namespace
 
@@ -36,16 +47,17 @@ QCoro::Task<bool> Session::START() {
   const QPointer<Session> self(this);
   const QString port = settings_.read(QStringLiteral("par5"));
   if (!link_->isOpen()) {
+    const StoredOptions stored = storedOptions();
     // A port name that names no port is the link's to report ("no port chosen yet").
-    if (const QString key = missingNumericSetting(); deviceForPortName(port) && !key.isEmpty()) {
-      form_.Label19.setText(
-          QStringLiteral("Cannot open %1: the stored port settings are incomplete (%2 in %3). "
-                         "Press Read Config to store them again.")
-              .arg(port, key, settings_.filePath()));
+    if (deviceForPortName(port) && !stored.problem.isEmpty()) {
+      form_.Label19.setText(QStringLiteral("Cannot open %1: %2. Press Read Config to store them "
+                                           "again.")
+                                .arg(port, stored.problem));
       co_return false;
     }
     lastPort_ = port;
-    const OpenResult result = link_->open(port);
+    lastOptions_ = stored.options;
+    const OpenResult result = link_->open(port, stored.options);
     if (!result.ok()) {
       form_.Label19.setText(openFailureMessage(port, result));
       co_return false;
@@ -60,19 +72,42 @@ QCoro::Task<bool> Session::START() {
   co_return true;
 }
 
-QString Session::missingNumericSetting() const {
-  for (const char* key : kNumericSettings) {
+Session::StoredOptions Session::storedOptions() const {
+  StoredOptions stored;
+  for (const NumericSetting& setting : kNumericSettings) {
+    const QString key = QString::fromLatin1(setting.key);
+    const QString text = settings_.read(key).trimmed();
     bool isNumber = false;
-    settings_.read(QString::fromLatin1(key)).trimmed().toInt(&isNumber);
-    if (!isNumber) return QString::fromLatin1(key);
+    const int value = text.toInt(&isNumber);
+    if (!isNumber) {
+      stored.problem = QStringLiteral("the stored port settings are incomplete (%1 in %2)")
+                           .arg(key, settings_.filePath());
+      return stored;
+    }
+    if (value < setting.lowest || value > setting.highest) {
+      stored.problem =
+          QStringLiteral("the stored port settings hold %1=%2, which is not from %3 to %4 (in %5)")
+              .arg(key, text)
+              .arg(setting.lowest)
+              .arg(setting.highest)
+              .arg(settings_.filePath());
+      return stored;
+    }
+    setting.apply(stored.options, value);
   }
-  return QString();
+  return stored;
 }
 
 bool Session::reopen() {
   if (link_->isOpen()) return true;
   if (lastPort_.isEmpty()) return false;
-  return link_->open(lastPort_).ok();
+  return link_->open(lastPort_, lastOptions_).ok();
+}
+
+void Session::close() {
+  if (!link_->isOpen()) return;
+  link_->close();
+  emit closed();
 }
 
 void Session::receive(const QByteArray& bytes) {
@@ -83,13 +118,12 @@ void Session::receiveByte(unsigned char byte) {
   // Bytes are characters of the single-byte character set: Latin-1.
   const QChar character = QChar::fromLatin1(static_cast<char>(byte));
 
-  if (form_.SSTab1.currentIndex() == kGprsTab)
-    form_.Text24.setText(form_.Text24.text() + character);
+  if (form_.SSTab1.currentIndex() == kGprsTab) form_.Text24.append(character);
 
   if (byte == kLineFeed) {
     lineBuffer_.clear();
   } else if (byte == kCarriageReturn) {
-    form_.TxtDisp.setText(form_.TxtDisp.text() + QStringLiteral("\r\n") + lineBuffer_);
+    form_.TxtDisp.append(QStringLiteral("\r\n") + lineBuffer_);
     lineBuffer_.clear();
   } else {
     lineBuffer_.append(character);

@@ -36,17 +36,18 @@ class Session : public QObject {
   Clock& clock() const { return clock_; }
   const PortSettings& settings() const { return settings_; }
 
-  // Opens the port named by the stored par5 at 9600 8N1, shows "ComPort<port> is Open ,
-  // Connecting.....", pauses 200 ms (received bytes are handled meanwhile), throws away what is
-  // still waiting and resets the received-byte counter. When the port cannot be opened the
-  // status label says which port and why, and the result is false. An already open port is
-  // used as it is.
+  // Opens the port named by the stored par5 at 9600 8N1 with the stored handshaking (par0) and
+  // buffer sizes (InBuff, OutBuff), shows "ComPort<port> is Open , Connecting.....", pauses
+  // 200 ms (received bytes are handled meanwhile), throws away what is still waiting and resets
+  // the received-byte counter. When the port cannot be opened the status label says which port
+  // and why, and the result is false. An already open port is used as it is.
   QCoro::Task<bool> START();
   // Opens the port of the last START again, as the serial control would with the settings it
   // keeps; false when there is none or it cannot be opened.
   bool reopen();
   bool isOpen() const { return link_->isOpen(); }
-  void close() { link_->close(); }
+  // Closes an open port and says so with `closed`.
+  void close();
   // Sends the bytes as they are; nothing while the port is closed.
   void send(const QByteArray& bytes) { link_->write(bytes); }
   // The window is closing: the port closes, nothing is sent.
@@ -78,10 +79,17 @@ class Session : public QObject {
  signals:
   // The open port stopped working; it is closed and the status label says so.
   void linkLost(const QString& message);
+  // An operation closed the open port.
+  void closed();
 
  private:
-  // The first of the stored handshaking and buffer sizes that is not a number, or "".
-  QString missingNumericSetting() const;
+  // The stored handshaking and buffer sizes, or what is wrong with the first that is missing,
+  // not a number or out of range.
+  struct StoredOptions {
+    LinkOptions options;
+    QString problem;
+  };
+  StoredOptions storedOptions() const;
   void receiveByte(unsigned char byte);
   void handleLinkFailure(const QString& reason);
 
@@ -97,6 +105,7 @@ class Session : public QObject {
   qint32 receivedBytes_ = 0;
   QString receivedData_;
   QString lastPort_;
+  LinkOptions lastOptions_;
   quint64 losses_ = 0;
 };
 

@@ -47,7 +47,7 @@ FileOutcome loadFile(Form& form, QString& lineBuffer, FilePicker& picker,
   const QStringList lines = splitSetupFileLines(bytes);
   for (qsizetype i = 0; i < lines.size(); ++i) {
     lineBuffer = lines[i];
-    form.TxtDisp.setText(form.TxtDisp.text() + lineBuffer + kLineEnd);
+    form.TxtDisp.append(lineBuffer + kLineEnd);
     if (!peizhi(lineBuffer, form)) {
       form.Label19.setText(
           QStringLiteral("Load stopped at line %1: %2").arg(QString::number(i + 1), lineBuffer));

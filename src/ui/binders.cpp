@@ -214,7 +214,7 @@ EditableListBinder::EditableListBinder(TextField& field, QComboBox* combo)
   show();
   connect(edit, &QLineEdit::textChanged, this, &EditableListBinder::widgetChanged);
   connect(combo, &QComboBox::textActivated, this, [this](const QString& item) {
-    field_.setText(item);
+    field_.pick(item);
     show();
   });
   connect(&field, &Field::changed, this, &EditableListBinder::show);
@@ -252,20 +252,35 @@ DisplayBinder::DisplayBinder(TextField& field, QPlainTextEdit* display)
   display->setReadOnly(true);
   display->setUndoRedoEnabled(false);
   show();
+  connect(&field, &TextField::appended, this, &DisplayBinder::showAppended);
   connect(&field, &Field::changed, this, &DisplayBinder::show);
 }
 
+// Text that arrives is added at the end, at the cost of its own length; the `changed` that
+// follows has nothing left to do.
+void DisplayBinder::showAppended(const QString& more) {
+  QString piece = more;
+  // A CR LF split over two pieces is one line break: its CR already gave the break.
+  if (endsWithCarriageReturn_ && piece.startsWith(u'\n')) piece.remove(0, 1);
+  endsWithCarriageReturn_ = more.endsWith(u'\r');
+  QTextCursor end(display_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(withLineBreaks(piece));
+  appendShown_ = true;
+  keepNewestInView();
+}
+
 void DisplayBinder::show() {
-  const QString text = withLineBreaks(field_.text());
-  if (!shown_.isEmpty() && text.startsWith(shown_)) {
-    // Received text mostly grows at the end: add only the new part.
-    QTextCursor end(display_->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(text.mid(shown_.size()));
-  } else if (text != shown_) {
-    display_->setPlainText(text);
+  if (appendShown_) {
+    appendShown_ = false;
+    return;
   }
-  shown_ = text;
+  display_->setPlainText(withLineBreaks(field_.text()));
+  endsWithCarriageReturn_ = field_.text().endsWith(u'\r');
+  keepNewestInView();
+}
+
+void DisplayBinder::keepNewestInView() {
   display_->moveCursor(QTextCursor::End);
   display_->ensureCursorVisible();
   display_->verticalScrollBar()->setValue(display_->verticalScrollBar()->maximum());

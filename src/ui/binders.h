@@ -68,18 +68,21 @@ class EditableListBinder : public QObject {
 };
 
 // Multi-line display (traffic display, GPRS display): read-only, line ends shown as breaks, the
-// newest text kept in view.
+// newest text kept in view. Text appended to the field is appended to the widget.
 class DisplayBinder : public QObject {
   Q_OBJECT
  public:
   DisplayBinder(TextField& field, QPlainTextEdit* display);
 
  private:
+  void showAppended(const QString& more);
   void show();
+  void keepNewestInView();
 
   TextField& field_;
   QPlainTextEdit* display_;
-  QString shown_;  // the text as last put into the widget, line ends already converted
+  bool appendShown_ = false;             // the next `changed` is the appended text's, shown already
+  bool endsWithCarriageReturn_ = false;  // the field's text ends with CR
 };
 
 // Fixed list: the selected item is the field's text; empty text selects nothing.

@@ -5,16 +5,27 @@
 
 namespace trakon6 {
 
-QString FileDialogPicker::pick(const Request& request) {
+void FileDialogPicker::prepare(QFileDialog& dialog, const Request& request) {
+  dialog.setWindowTitle(request.title);
+  dialog.setDirectory(request.initialFolder);
+  dialog.setNameFilter(request.filter);
   if (request.purpose == Purpose::Open) {
-    // Any name may be typed, also one of a file that does not exist: the load says so then.
-    return QFileDialog::getOpenFileName(parent_, request.title, request.initialFolder,
-                                        request.filter);
+    // Any name may be typed, also one of a file that does not exist: the load says so then,
+    // in its own words.
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   }
-  const QFileDialog::Options options =
-      request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-  return QFileDialog::getSaveFileName(parent_, request.title, request.initialFolder, request.filter,
-                                      nullptr, options);
+}
+
+QString FileDialogPicker::pick(const Request& request) {
+  QFileDialog dialog(parent_);
+  prepare(dialog, request);
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  return dialog.selectedFiles().value(0);
 }
 
 bool MessageBoxExitQuestion::confirmExit() {

@@ -5,6 +5,7 @@
 #include "serial/exit_dialogue.h"
 #include "transfer/file_picker.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace trakon6 {
@@ -13,6 +14,9 @@ class FileDialogPicker : public FilePicker {
  public:
   explicit FileDialogPicker(QWidget* parent) : parent_(parent) {}
   QString pick(const Request& request) override;
+  // Sets the dialog up for the request: title, folder, filter; an open dialog that takes the
+  // name of a file that does not exist, a save dialog that asks before replacing one.
+  static void prepare(QFileDialog& dialog, const Request& request);
 
  private:
   QWidget* parent_;

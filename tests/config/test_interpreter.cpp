@@ -97,6 +97,8 @@ class InterpreterTest : public QObject {
     // 15: virtual GPS.
     row("15 off empties and disables", {"15=1ABC"}, "15=0", false,
         {"Check6=0", "Text2=", "-Text2"});
+    row("15 position ends at its NUL", {"15=1!3035.00N/11417.00ErPHG1010"},
+        QStringLiteral("15=0!3035.00N\0"), false, {"Check6=0", "Text2=!3035.00N"});
     row("15 on", {}, QStringLiteral("15=1!3035.00N/11417.00ErPHG1010\0"), false,
         {"Check6=1", "Text2=!3035.00N/11417.00ErPHG1010", "+Text2", "-Text4", "-Combo3"});
     // 16 to 20, 24

@@ -149,11 +149,20 @@ class SerialOverPtyTest : public QObject {
     QCOMPARE(second.open("COM").failure, OpenFailure::NotAPortName);
   }
 
+  // Also with other stored handshaking and buffer sizes, which START applies to the port: a
+  // transmit buffer of 3 bytes hands "EXIT" over in two pieces.
+  void exitSendsExitTwice_data() {
+    QTest::addColumn<QStringList>("stored");  // par0, InBuff, OutBuff
+    QTest::newRow("as Read Config stores them") << QStringList{"0", "2048", "2048"};
+    QTest::newRow("XON/XOFF, tiny buffers") << QStringList{"1", "16", "3"};
+  }
   void exitSendsExitTwice() {
+    QFETCH(QStringList, stored);
     SimulatorProcess simulator;
     QVERIFY(!simulator.device().isEmpty());
     Program program;
-    program.settings.WriteCommSet(simulator.device(), "9600", "1", "n", "8", "0", "2048", "2048");
+    program.settings.WriteCommSet(simulator.device(), "9600", "1", "n", "8", stored[0], stored[1],
+                                  stored[2]);
     AnswerYes yes;
     program.operations.setExitQuestion(&yes);
     QSignalSpy ended(&program.operations, &Operations::endRequested);

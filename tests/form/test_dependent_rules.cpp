@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "config/interpreter.h"
 #include "form/form.h"
 
 using namespace trakon6;
@@ -411,6 +412,43 @@ class DependentRulesTest : public QObject {
     type(*list, keys);
     QCOMPARE(list->text(), shown);
     QVERIFY(form.find(ssid)->isEnabled());
+  }
+
+  // A text that differs from the list's only by blanks is still a change of the list's text,
+  // and picking an entry is a pick even when the list shows it already: the rule runs, and
+  // trims. After "25=0" has disabled the chain, Path2 brought again enables its SSID and Path3.
+  void pathRuleRunsForBlanksAndForPickingTheShownEntry_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("line 26 again, its path padded with a blank") << "line";
+    QTest::newRow("the entry the list shows picked") << "pick";
+    QTest::newRow("a blank typed after the path") << "blank";
+  }
+  void pathRuleRunsForBlanksAndForPickingTheShownEntry() {
+    QFETCH(QString, how);
+    Form form;
+    for (const char* line : {"25=WIDE1 1", "26=WIDE2 1", "27=WIDE3 1", "25=0"})
+      QVERIFY(peizhi(QString::fromLatin1(line), form));
+    QCOMPARE(form.Combo10.text(), QString("WIDE2"));
+    QCOMPARE(enabledAmong(form, kPathFields), QStringList());
+    QSignalSpy changes(&form.Combo10, &Field::changed);
+
+    if (how == "line") QVERIFY(peizhi("26=WIDE2 1", form));
+    if (how == "pick") form.Combo10.pick("WIDE2");
+    if (how == "blank") type(form.Combo10, " ");
+
+    QCOMPARE(form.Combo10.text(), QString("WIDE2"));
+    QCOMPARE(enabledAmong(form, kPathFields), QStringList({"Combo11", "Combo12", "Combo13"}));
+    QCOMPARE(changes.count(), how == "pick" ? 0 : 1);
+  }
+
+  void transmitModeRuleRunsForPickingTheShownEntry() {
+    Form form;
+    form.Combo3.setText("Smart");
+    form.Text10.setEnabled(true);
+    form.Text8.setEnabled(false);
+    form.Combo3.pick("Smart");
+    QVERIFY(!form.Text10.isEnabled());
+    QVERIFY(form.Text8.isEnabled());
   }
 };
 

@@ -47,10 +47,12 @@ class FieldKindsTest : public QObject {
                                        << ""
                                        << " A B "
                                        << "A B" << 1;
-    QTest::newRow("blank added to the same text changes nothing") << "Text1"
-                                                                  << "AB"
-                                                                  << "AB "
-                                                                  << "AB" << 0;
+    // A text other than the shown one is a change, so the reactions run (one of them trims
+    // the text back); only the very same text changes nothing.
+    QTest::newRow("blank added to the same text is a change that trimming undoes") << "Text1"
+                                                                                   << "AB"
+                                                                                   << "AB "
+                                                                                   << "AB" << 1;
     QTest::newRow("blanks only become empty") << "Text1"
                                               << "AB"
                                               << "   "

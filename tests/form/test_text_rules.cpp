@@ -189,9 +189,10 @@ class TextRulesTest : public QObject {
     QTest::newRow("passcode") << "Text25"
                               << " 12345 "
                               << "12345" << 1;
+    // " 14580" is not the text shown, so it is a change: the reaction runs and trims it back.
     QTest::newRow("port with a leading blank") << "Text20"
                                                << " 14580"
-                                               << "14580" << 0;
+                                               << "14580" << 1;
     QTest::newRow("other port") << "Text20"
                                 << " 8080 "
                                 << "8080" << 1;
@@ -220,7 +221,8 @@ class TextRulesTest : public QObject {
     QTest::newRow("grows to 2000") << 1999 << 2000 << 2000 << 1;
     QTest::newRow("2001st character empties it") << 2000 << 2001 << 0 << 1;
     QTest::newRow("start message replaces a full display") << 2000 << 16 << 16 << 1;
-    QTest::newRow("long text set on an empty display") << 0 << 5000 << 0 << 0;
+    // The text changed, so the reaction ran and emptied it.
+    QTest::newRow("long text set on an empty display") << 0 << 5000 << 0 << 1;
   }
   void gprsDisplayEmptiesOncePastTwoThousandCharacters() {
     QFETCH(int, before);
@@ -237,10 +239,25 @@ class TextRulesTest : public QObject {
     QCOMPARE(spy.count(), changes);
   }
 
-  void trafficDisplayIsNeverEmptied() {
+  // The traffic display is not emptied like the GPRS display: past 64 Ki characters it drops
+  // its oldest text, from a line start on, and keeps the newest.
+  void trafficDisplayKeepsItsNewestText() {
     Form form;
     form.TxtDisp.setText(QString(5000, u'x'));
     QCOMPARE(int(form.TxtDisp.text().size()), 5000);
+
+    QSignalSpy appended(&form.TxtDisp, &TextField::appended);
+    QString last;
+    for (int n = 0; n < 10000; ++n) {
+      last = QStringLiteral("\r\n%1=line number %2").arg(n % 100, 2, 10, QChar(u'0')).arg(n);
+      form.TxtDisp.append(last);
+      QVERIFY(form.TxtDisp.text().size() <= 65536);
+    }
+    QVERIFY(form.TxtDisp.text().endsWith(last));
+    QVERIFY(form.TxtDisp.text().size() >= 65536 * 3 / 4 - 40);
+    QCOMPARE(form.TxtDisp.text().at(2), QChar(u'='));  // begins with a whole line, "NN=..."
+    // Most pieces only grew the text; the few that dropped its head did not.
+    QVERIFY(appended.count() > 9900 && appended.count() < 10000);
   }
 };
 

@@ -112,6 +112,43 @@ class PortSettingsTest : public QObject {
     QCOMPARE(form.CmbCommPort.text(), QString("/dev/ttyUSB0"));
   }
 
+  // An installed program's folder holds a settings file the user cannot write: the user's own
+  // file takes the writes, and a key it lacks is still read from the program's file.
+  void userFileFallsBackToTheProgramFolderFile() {
+    const QString programFile = dir_.filePath("program/Sertavo.ini");
+    QVERIFY(QDir().mkpath(dir_.filePath("program")));
+    put(programFile, "[Sertavo]\r\npar5=COM4\r\npar0=0\r\nInBuff=1024\r\n");
+    const PortSettings settings(dir_.filePath("user/Sertavo.ini"), programFile);
+    QCOMPARE(settings.read("par5"), QString("COM4"));
+    QCOMPARE(settings.read("InBuff"), QString("1024"));
+    QCOMPARE(settings.read("OutBuff"), QString());
+
+    Form form;
+    presetPortSelector(form, settings);
+    QCOMPARE(form.CmbCommPort.text(), QString("COM4"));
+
+    writeReadConfigSet(settings, "COM7");
+    QCOMPARE(settings.read("par5"), QString("COM7"));
+    QCOMPARE(settings.read("InBuff"), QString("2048"));
+    QCOMPARE(contents(programFile),
+             QByteArray("[Sertavo]\r\npar5=COM4\r\npar0=0\r\nInBuff=1024\r\n"));
+    // A key the user's file holds counts even when its value is empty.
+    WriteINI("Sertavo", "par5", "", settings.filePath());
+    QCOMPARE(settings.read("par5"), QString());
+  }
+
+  void programFolderThatCannotBeWrittenSendsTheSettingsToTheUserFolder() {
+    const QString userFolder = dir_.filePath("user");
+    const PortSettings writable = PortSettings::inFolders(dir_.path(), userFolder);
+    QCOMPARE(writable.filePath(), dir_.filePath("Sertavo.ini"));
+    QCOMPARE(writable.fallbackPath(), QString());
+
+    const QString missingFolder = dir_.filePath("no-such-folder");
+    const PortSettings elsewhere = PortSettings::inFolders(missingFolder, userFolder);
+    QCOMPARE(elsewhere.filePath(), QDir(userFolder).filePath("Sertavo.ini"));
+    QCOMPARE(elsewhere.fallbackPath(), QDir(missingFolder).filePath("Sertavo.ini"));
+  }
+
   void settingsInAFolderNotYetMadeAreStored() {
     const PortSettings settings(dir_.filePath("user/config/Sertavo.ini"));
     writeReadConfigSet(settings, "COM1");

@@ -2,9 +2,10 @@
 
 #include <QtTest>
 
-#include "serial/port_names.h"
+#include "../config/form_expectations.h"
 #include "serial/read_config.h"
 #include "serial_rig.h"
+#include "transfer/factory_set.h"
 
 using namespace trakon6;
 using namespace std::chrono_literals;
@@ -89,6 +90,94 @@ class ReadConfigTest : public QObject {
     QCOMPARE(rig.settings.read("par5"), QString("COM3"));
     QCOMPARE(rig.link->openedPort(), QString("COM3"));
     QCOMPARE(rig.form.TxtDisp.text().left(28), QString("\r\nSETUP MODE\r\nSETUP MODE\r\n00"));
+  }
+
+  // Step 1 of every click, read or stop: each field away from its reset state beforehand.
+  void clickResetsTheFieldsFirst() {
+    ReadRig rig;
+    loadDefault(rig.form);
+    const QString refused = testing::assign(
+        rig.form,
+        {"Text1=BG4ABC",   "Combo5=7",       "Combo1=TEMP1",  "Combo9=2",
+         "Combo10=WIDE2",  "Combo11=3",      "Combo12=WIDE3", "Combo13=4",
+         "Text4=a",        "Check1=1",       "Text6=status",  "Text7=comment",
+         "Check2=1",       "Combo3=Smart",   "Text10=120",    "Option2=2",
+         "Check4=1",       "Combo6=5",       "Combo4=-5",     "Check5=1",
+         "Text8=1",        "Text9=2",        "Text11=3",      "Text12=4",
+         "Text13=5",       "Text14=6",       "Text15=7",      "Check7=1",
+         "Check8=1",       "Option1=1",      "Slider2=3",     "Slider1=4",
+         "Slider3=7",      "Check9=1",       "Check10=1",     "Check11=1",
+         "Check12=1",      "Check13=1",      "Text16=25",     "Check14=1",
+         "Text17=42",      "Check15=1",      "Check6=1",      "Text2=!3100.00N/12100.00E>",
+         "Text3=145.5250", "TxtDisp=traffic"});
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    for (const char* name : {"Combo8", "Text16", "Check14", "Text2"})
+      rig.form.find(name)->setEnabled(true);
+    rig.form.Command1.setEnabled(true);
+    rig.session.setConnected(true);
+    rig.session.setReadComplete(true);
+
+    rig.form.Command1.click();
+    const QString wrong = testing::mismatches(
+        rig.form,
+        {"Text1=", "Combo5=", "Combo1=", "Combo9=", "Combo10=", "Combo11=", "Combo12=", "Combo13=",
+         "Text4=", "Check1=0", "Text6=", "Text7=", "Check2=0", "Check3=0", "-Combo8",
+         "Combo3=", "Text10=", "Check4=0", "Combo6=", "Combo4=", "Check5=0", "Text8=", "Text9=",
+         "Text11=", "Text12=", "Text13=", "Text14=", "Text15=", "Check7=0", "Check8=0",
+         // "KISS Out" is selected, then cleared with "1W": no decode output stays selected,
+         // and "0.5W" keeps its choice.
+         "Option2=-1", "Option1=1",
+         // 0 is below both volume sliders' range: refused, they keep their values.
+         "Slider2=3", "Slider1=4", "Slider3=1", "Check9=0", "Check10=0", "Check11=0", "Check12=0",
+         "Check13=0", "Check16=0", "Text16=", "-Text16", "-Check14", "Check14=1",
+         "Text17=", "Check15=0", "Check6=0", "Text2=!3035.00N/11417.00ErPHG1010", "-Text2",
+         "+Command1", "Text3=", "TxtDisp=",
+         // Not in the reset: they keep what they showed.
+         "Combo2=300ms", "Combo7=/", "Combo14=Off Duty", "Combo16=ON", "Combo8=WIDE1"});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(!rig.session.connected());
+    QVERIFY(!rig.session.readComplete());
+  }
+
+  // Whatever goes away in the middle of a read, the clock runs on and nothing more is sent.
+  void destroyingTheSessionOrTheDialogueMidReadEndsIt_data() {
+    QTest::addColumn<bool>("session");  // else the dialogue
+    QTest::addColumn<int>("at");        // ms after the click
+    QTest::newRow("dialogue, in its first pause") << false << 50;
+    QTest::newRow("dialogue, while START pauses") << false << 200;
+    QTest::newRow("dialogue, during the handshake") << false << 1000;
+    QTest::newRow("dialogue, during the dump") << false << 1350;
+    QTest::newRow("session, while START pauses") << true << 200;
+    QTest::newRow("session, during the handshake") << true << 1000;
+    QTest::newRow("session, during the dump") << true << 1350;
+  }
+  void destroyingTheSessionOrTheDialogueMidReadEndsIt() {
+    QFETCH(bool, session);
+    QFETCH(int, at);
+    TrackerBehaviour silentAfterHandshake;
+    silentAfterHandshake.omittedLines = {0, 2};
+    Form form;
+    VirtualClock clock;
+    QTemporaryDir directory;
+    PortSettings settings(directory.filePath("Sertavo.ini"));
+    auto* link = new LoopbackLink;
+    auto owned = std::make_unique<Session>(form, std::unique_ptr<Link>(link), settings, clock);
+    SimulatedTracker tracker(clock, silentAfterHandshake);
+    attachTracker(tracker, *link);
+    int sends = 0;
+    QObject::connect(link, &LoopbackLink::sent, [&sends] { ++sends; });
+    auto read = std::make_unique<ReadConfig>(*owned);
+    form.CmbCommPort.setText("COM3");
+    read->click();
+    clock.advance(std::chrono::milliseconds(at));
+
+    const int sentBefore = sends;
+    if (session)
+      owned.reset();
+    else
+      read.reset();
+    QVERIFY(clock.runUntilIdle());
+    QCOMPARE(sends, sentBefore);
   }
 
   void readFillsTheFields_data() {
@@ -291,8 +380,9 @@ class ReadConfigTest : public QObject {
 
     QCOMPARE(rig.sentCount(kSetup), handshakes);
     QCOMPARE(rig.sentCount(kDisp), requests);
-    QCOMPARE(rig.form.Label19.text(), connectionLostMessage("COM3", "the device was removed"));
-    QVERIFY(rig.form.Label19.text().startsWith("Connection lost: COM3"));
+    QCOMPARE(rig.form.Label19.text(),
+             QString("Connection lost: COM3 (/dev/ttyS2) stopped working (the device was "
+                     "removed). Was the cable or adapter unplugged? The port is closed."));
     rig.expectIdle();
     QVERIFY(!rig.form.Command2.isEnabled());
     QCOMPARE(rig.outcomes, QList({false}));

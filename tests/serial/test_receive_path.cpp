@@ -1,6 +1,7 @@
 // The receive path: every byte through GPRS echo, line assembly, the interpreter, the flag tests
 // and the GPRS reply tests, in that order.
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include "serial_rig.h"
@@ -150,6 +151,27 @@ class ReceivePathTest : public QObject {
     rig.session.gprsReplyTests = [&](const QString& line) { seen << line; };
     rig.session.receive("AB\r\nOK");
     QCOMPARE(seen, QStringList({"A", "AB", "", "", "O", ""}));
+  }
+
+  // A port left open for hours: the traffic display keeps only its newest text, and each line
+  // costs its own length, not the display's. 2 MB of configuration lines pass in well under the
+  // limit (they took minutes while each line copied the whole display).
+  void longTrafficStaysBoundedAndCheap() {
+    SerialRig rig;
+    QByteArray chunk;
+    for (const auto& [number, line] : SimulatedTracker::factoryConfiguration())
+      chunk += line + "\r\n";
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype received = 0;
+    while (received < 2'000'000) {
+      rig.session.receive(chunk);
+      received += chunk.size();
+    }
+    QVERIFY2(timer.elapsed() < 30'000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(rig.form.TxtDisp.text().size() <= 65536);
+    QVERIFY(rig.form.TxtDisp.text().endsWith("\r\n28=711111010001000"));
+    QCOMPARE(rig.form.Text1.text(), QString("NOCALL"));
   }
 
   void receivedByteCounterAndDataStayEmpty() {

@@ -103,6 +103,48 @@ class ShutdownTest : public QObject {
              qPrintable(rig.form.Label19.text()));
   }
 
+  // Exit answered No closes the port under a running read: the read ends there and then, and
+  // the button's next click starts a read rather than stopping one.
+  void exitAnsweredNoDuringAReadEndsTheRead() {
+    TrackerBehaviour silent;
+    silent.silent = true;
+    SerialRig rig(silent);
+    ReadConfig& read = rig.operations.readConfig();
+    QList<bool> finished;
+    QObject::connect(&read, &ReadConfig::finished,
+                     [&](const DialogueResult& result) { finished << result.succeeded(); });
+    rig.form.CmbCommPort.setText("COM3");
+    rig.form.Command1.click();
+    rig.clock.advance(1000ms);
+    QCOMPARE(rig.form.Command1.text(), QString("Stop"));
+
+    ScriptedQuestion question(rig.session, false);
+    rig.operations.setExitQuestion(&question);
+    rig.form.Command3.click();
+    rig.clock.advance(200ms);  // the question comes after START's pause
+    QCOMPARE(question.asked, 1);
+    QVERIFY(!rig.session.isOpen());
+    QCOMPARE(rig.form.Command1.text(), QString("Read Config"));
+    QVERIFY(rig.form.Command1.isEnabled());
+    QVERIFY(!read.isRunning());
+    QCOMPARE(read.lastResult().value().outcome, Outcome::PortClosed);
+    QCOMPARE(finished, QList<bool>({false}));
+
+    const int handshakes = rig.sentCount("\r\nSETUP\r\n");
+    rig.clock.advance(2000ms);
+    QCOMPARE(rig.sentCount("\r\nSETUP\r\n"), handshakes);
+
+    rig.form.Command1.click();
+    rig.clock.advance(100ms);
+    QCOMPARE(rig.form.Command1.text(), QString("Stop"));
+    QVERIFY(rig.session.isOpen());
+    rig.clock.advance(200ms);
+    QCOMPARE(rig.sentCount("\r\nSETUP\r\n"), handshakes + 1);
+    QVERIFY(rig.clock.runUntilIdle());
+    QCOMPARE(finished, QList<bool>({false, false}));
+    QCOMPARE(read.lastResult().value().outcome, Outcome::NoAnswer);
+  }
+
   void closingTheWindowDuringAReadClosesThePortAndSendsNothing() {
     TrackerBehaviour silent;
     silent.silent = true;
@@ -115,6 +157,7 @@ class ShutdownTest : public QObject {
 
     rig.session.unload();
     QVERIFY(!rig.session.isOpen());
+    QCOMPARE(rig.operations.readConfig().lastResult().value().outcome, Outcome::PortClosed);
     QVERIFY(rig.clock.runUntilIdle());
     QCOMPARE(rig.sent.size(), sentBefore);
     QCOMPARE(rig.form.Command1.text(), QString("Read Config"));

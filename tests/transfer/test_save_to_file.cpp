@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "../config/form_expectations.h"
+#include "config/interpreter.h"
 #include "form/form.h"
 #include "transfer/factory_set.h"
 #include "transfer/setup_file.h"
@@ -164,11 +165,27 @@ class SaveToFileTest : public QObject {
     QTest::newRow("virtual gps on")
         << false << QStringList{"Check6=1"}
         << QStringList{QStringLiteral("15=1!3035.00N/11417.00ErPHG1010\0")} << QStringList{};
-    QTest::newRow("trans mode outside the table")
-        << false << QStringList{"Combo3=Fast"} << QStringList{} << QStringList{"07="};
-    QTest::newRow("path3 behind an empty path1")
-        << false << QStringList{"Combo1=Non", "Combo12=WIDE3", "Combo13=1"}
+    QTest::newRow("path3 behind a path1 without path or ssid")
+        << false << QStringList{"Combo9=", "Combo1=Non", "Combo12=WIDE3", "Combo13=1"}
         << QStringList{"25=0", "26=WIDE2 1", "27=WIDE3 1"} << QStringList{};
+    // "0" would lose the SSID that a path set to none keeps: the reader gives "Non" back from
+    // the text itself, and an empty path from blanks.
+    QTest::newRow("no path keeping its ssid")
+        << false << QStringList{"Combo1=Non"} << QStringList{"25=Non   1"} << QStringList{};
+    QTest::newRow("empty path with an ssid") << false << QStringList{"Combo10=", "Combo11=4"}
+                                             << QStringList{"26=      4"} << QStringList{};
+    QTest::newRow("every as a number, timeslot empty")
+        << false << QStringList{"Text16=5", "Text17="} << QStringList{"28=7111110050  0ON"}
+        << QStringList{};
+    QTest::newRow("virtual position shorter than its 27 characters")
+        << false << QStringList{"Text2=!3035.00N"} << QStringList{QStringLiteral("15=0!3035.00N\0")}
+        << QStringList{};
+    // A list that shows no entry leaves its line out, or gives a code the reader leaves as it is.
+    QTest::newRow("lists without an entry, fields without a value")
+        << true << QStringList{"Text1=AB", "Combo5=3", "Check2=1"}
+        << QStringList{"01=AB    3", "12=1?"}
+        << QStringList{
+               "02=", "03=", "06=", "07=", "08=", "14=", "18=", "23=", "25=", "26=", "27=", "28="};
     QTest::newRow("status emergency, backlight 90")
         << false << QStringList{"Combo14=Emergency", "Combo16=90"}
         << QStringList{"28=0111110100010" "90"} << QStringList{};
@@ -177,13 +194,6 @@ class SaveToFileTest : public QObject {
                                                "Combo15=x.net"}
                                 << QStringList{"29=BG4ABC-7", "30=123", "31=x.net"}
                                 << QStringList{};
-    // Before anything chose list entries: no line for the PTT delay, the decode output and the
-    // transmit mode, the alias and paths as none, the MIC-E status as "?".
-    QTest::newRow("start-up state")
-        << true << QStringList{"Text3=144.6400"}
-        << QStringList{"01=      0",       "12=00", "23=0", "25=0", "26=0", "27=0",
-                       "28=?000000000--0", "29=-"}
-        << QStringList{"02=", "03=", "07="};
   }
 
   void fileFormsOfTheLines() {
@@ -192,6 +202,7 @@ class SaveToFileTest : public QObject {
     QFETCH(QStringList, present);
     QFETCH(QStringList, absentPrefixes);
     Form form;
+    if (fresh) QVERIFY(peizhi("16=144.6400", form));
     if (!fresh) loadDefault(form);
     const QString refused = testing::assign(form, assignments);
     QVERIFY2(refused.isEmpty(), qPrintable(refused));
@@ -202,26 +213,50 @@ class SaveToFileTest : public QObject {
       for (const QString& line : file.lines) QVERIFY2(!line.startsWith(prefix), qPrintable(line));
   }
 
-  // A file saved before anything chose a MIC-E status keeps the rest of its status line and the
-  // lines after it when loaded.
+  // A window that has only its frequency from a file saves only what it holds, and the file
+  // loads back into that window: no line for what no field of it carries, "?" for the alias
+  // list that shows no entry, the position text up to its NUL.
+  void startUpStateWithAFrequencyLoadsBackAsItWas() {
+    Form saved;
+    QVERIFY(peizhi("16=144.6400", saved));
+    QTemporaryDir dir;
+    FixedFilePicker picker(dir.filePath("start.ini"));
+    QCOMPARE(saveToFile(saved, picker, kProgramFolder), FileOutcome::Done);
+    QCOMPARE(contentOf(dir.filePath("start.ini")),
+             QByteArrayLiteral("[Pelvar]\r\n\r\n04=0\r\n09=\r\n10=\r\n12=0?\r\n13=0\r\n"
+                               "15=0\0\r\n16=144.6400\r\n17=0\r\n19=0\r\n20=0\r\n21=1\r\n22=1\r\n"
+                               "24=0\r\n29=-\r\n30=\r\n31=\r\n<end>\r\n\r\n"));
+
+    Form loaded;
+    QString lineBuffer;
+    QCOMPARE(loadFile(loaded, lineBuffer, picker, kProgramFolder), FileOutcome::Done);
+    testing::FormSnapshot before = testing::snapshot(saved);
+    testing::FormSnapshot after = testing::snapshot(loaded);
+    before.remove("TxtDisp");  // the load's echo
+    after.remove("TxtDisp");
+    QCOMPARE(testing::differences(before, after, testing::Values), QString());
+  }
+
+  // A status line whose MIC-E status list shows no entry keeps the other settings, and an empty
+  // "Every" comes back empty.
   void statusLineWithoutStatusLoadsItsOtherSettings() {
     Form saved;
-    const QString refused =
-        testing::assign(saved, {"Text3=144.6400", "Text4=x", "Combo7=/", "Check10=1", "Slider3=5",
-                                "Combo16=30", "Text27=BG4ABC", "Combo17=7"});
+    QVERIFY(peizhi("16=144.6400", saved));
+    const QString refused = testing::assign(saved, {"Text4=x", "Combo7=/", "Check10=1", "Slider3=5",
+                                                    "Combo16=30", "Text27=BG4ABC", "Combo17=7"});
     QVERIFY2(refused.isEmpty(), qPrintable(refused));
     QTemporaryDir dir;
     FixedFilePicker picker(dir.filePath("start.ini"));
     QCOMPARE(saveToFile(saved, picker, kProgramFolder), FileOutcome::Done);
-    QVERIFY(contentOf(dir.filePath("start.ini")).contains("\r\n28=?100500000--030\r\n"));
+    QVERIFY(contentOf(dir.filePath("start.ini")).contains("\r\n28=?100500  0--030\r\n29="));
 
     Form loaded;
     loadDefault(loaded);
     QString lineBuffer;
     QCOMPARE(loadFile(loaded, lineBuffer, picker, kProgramFolder), FileOutcome::Done);
-    const QString wrong =
-        testing::mismatches(loaded, {"Combo14=Off Duty", "Check10=1", "Check11=0", "Slider3=5",
-                                     "Text17=--", "Combo16=30", "Text27=BG4ABC", "Combo17=7"});
+    const QString wrong = testing::mismatches(
+        loaded, {"Combo14=Off Duty", "Check10=1", "Check11=0", "Slider3=5", "Text16=", "Text17=--",
+                 "Combo16=30", "Text27=BG4ABC", "Combo17=7"});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
   }
 
@@ -242,19 +277,82 @@ class SaveToFileTest : public QObject {
     QTest::newRow("frequency checked before the paths")
         << QStringList{"Combo1=WIDE1-1", "Text3=1"}
         << "Write Error , Tx/Rx Value Must be xxx.xxxx .";
+    // Values the file cannot give back: each refusal names the field as the window shows it and
+    // says what to choose.
     QTest::newRow("lon without a character")
         << QStringList{"Combo6=500"}
-        << "Save stopped: the Lon \"500\" cannot be written to a setup file";
+        << "Save stopped: \"Lon\" cannot be saved as \"500\". Pick a value from -45 to 45.";
+    QTest::newRow("lat that would break the line")
+        << QStringList{"Combo4=-70"}
+        << "Save stopped: \"Lat\" cannot be saved as \"-70\". Pick a value from -45 to 45.";
+    QTest::newRow("lat that reads back as -16")
+        << QStringList{"Combo4=-47"}
+        << "Save stopped: \"Lat\" cannot be saved as \"-47\". Pick a value from -45 to 45.";
+    QTest::newRow("lon that is no number")
+        << QStringList{"Combo6=abc"}
+        << "Save stopped: \"Lon\" cannot be saved as \"abc\". Pick a value from -45 to 45.";
+    QTest::newRow("lon cleared") << QStringList{"Combo6="}
+                                 << "Save stopped: \"Lon\" is empty. Pick a value from -45 to 45.";
     QTest::newRow("ssid without a character")
         << QStringList{"Combo5=-49"}
-        << "Save stopped: the SSID \"-49\" cannot be written to a setup file";
+        << "Save stopped: \"SSID\" cannot be saved as \"-49\". Pick an SSID from 0 to 15.";
+    QTest::newRow("ssid that would end the line")
+        << QStringList{"Combo5=-35"}
+        << "Save stopped: \"SSID\" cannot be saved as \"-35\". Pick an SSID from 0 to 15.";
+    QTest::newRow("ssid with a leading zero")
+        << QStringList{"Combo5=09"}
+        << "Save stopped: \"SSID\" cannot be saved as \"09\". Pick an SSID from 0 to 15.";
+    QTest::newRow("ssid cleared beside a callsign")
+        << QStringList{"Combo5="} << "Save stopped: \"SSID\" is empty. Pick an SSID from 0 to 15.";
+    QTest::newRow("overlay cleared")
+        << QStringList{"Text4="} << "Save stopped: \"Overlay\" is empty. Type its character.";
+    QTest::newRow("trans mode outside its list")
+        << QStringList{"Combo3=Fast"}
+        << "Save stopped: \"Trans Mode\" cannot be saved as \"Fast\". Pick a mode from its list.";
+    QTest::newRow("delay that is no number")
+        << QStringList{"Text10=12ab"}
+        << "Save stopped: \"Delay Time(s)\" cannot be saved as \"12ab\". Type a number of at "
+           "most 4 digits.";
+    QTest::newRow("one smart beaconing number cleared")
+        << QStringList{"Text9="}
+        << "Save stopped: \"Slow rate\" is empty. Type a number of at most 4 digits.";
+    QTest::newRow("path ssid of two characters")
+        << QStringList{"Combo11=10"}
+        << "Save stopped: the SSID of \"Path2\" cannot be saved as \"10\". Pick an SSID from 0 "
+           "to 9.";
+    QTest::newRow("path beginning with 0")
+        << QStringList{"Combo10=0X"}
+        << "Save stopped: \"Path2\" cannot be saved as \"0X\". Type a path that does not begin "
+           "with 0.";
+    QTest::newRow("character outside the character set")
+        << QStringList{"Text7=73 \u20ac"}
+        << "Save stopped: \"Comment Text\" holds the character \"\u20ac\", which a setup file "
+           "cannot carry. Remove it.";
+    QTest::newRow("line break in a text")
+        << QStringList{"Text6=a\rb"}
+        << "Save stopped: \"Status Text\" holds a line break, which a setup file cannot carry. "
+           "Remove it.";
+    QTest::newRow("gprs callsign with a hyphen")
+        << QStringList{"Text27=BG-4"}
+        << "Save stopped: the GPRS \"Callsign\" cannot be saved as \"BG-4\". Type it without "
+           "\"-\"; the SSID has a box of its own.";
+    // Lists that show no entry, which no file form can give back.
+    QTest::newRow("fresh: symbol without an entry")
+        << QStringList{"Text4=x"}
+        << "Save stopped: \"Symbol\" shows no entry. Pick \"/\" or \"\\\".";
+    QTest::newRow("fresh: backlight without an entry")
+        << QStringList{"Check10=1"}
+        << "Save stopped: \"Backlight\" shows no entry. Pick one from its list.";
   }
 
   void refusedSaveLeavesThePreviousFile() {
     QFETCH(QStringList, assignments);
     QFETCH(QString, status);
     Form form;
-    loadDefault(form);
+    if (QString(QTest::currentDataTag()).startsWith("fresh"))
+      QVERIFY(peizhi("16=144.6400", form));
+    else
+      loadDefault(form);
     QVERIFY(testing::assign(form, assignments).isEmpty());
     QTemporaryDir dir;
     const QString name = dir.filePath("previous.ini");

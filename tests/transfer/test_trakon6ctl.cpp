@@ -109,6 +109,82 @@ class Trakon6ctlTest : public QObject {
     QVERIFY(!run.err.contains("Writing"));
   }
 
+  // "Load file", values given as in the window, "Save to file".
+  void saveWritesTheLoadedFileWithTheValuesGiven() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("unit.ini");
+    Trakon6ctlRun run = trakon6ctl({"save", "--from", kFactoryFile, "-o", name});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(contentOf(name), contentOf(kFactoryFile));  // what it loads, it saves as it was
+
+    run = trakon6ctl({"save", "--from", kFactoryFile, "--set", "Text1=bg4abc", "--set", "Combo5=7",
+                      "--set", "Check2=1", "--set", "Combo8=WIDE2", "--set", "Combo1=Non", "-o",
+                      name});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QByteArray saved = contentOf(name);
+    QVERIFY(saved.startsWith("[Pelvar]\r\n\r\n01=BG4ABC7\r\n"));
+    QVERIFY(saved.contains("\r\n12=12\r\n"));
+    QVERIFY(saved.contains("\r\n25=Non   1\r\n"));
+  }
+
+  void saveThatTheWindowRefusesExitsWithOne() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("unit.ini");
+    Trakon6ctlRun run =
+        trakon6ctl({"save", "--from", kFactoryFile, "--set", "Combo3=Fast", "-o", name});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err,
+             QString("Save stopped: \"Trans Mode\" cannot be saved as \"Fast\". Pick a mode "
+                     "from its list.\n"));
+    QVERIFY(!QFile::exists(name));
+
+    // The start-up state has no frequency; only a read, a file or Load Default gives one.
+    run = trakon6ctl({"save", "-o", name});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QString("Write Error , Tx/Rx Value Must be xxx.xxxx .\n"));
+
+    run = trakon6ctl({"save", "--from", kStoppingFile, "-o", name});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QString("Load stopped at line 3: 01=AB\n"));
+    QVERIFY(!QFile::exists(name));
+  }
+
+  void valueTheWindowWouldNotTakeIsWrongUsage_data() {
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("letter in the delay")
+        << "Text10=12a"
+        << "--set Text10=12a: Text10 (\"Delay Time(s)\") does not take the "
+           "character \"a\"";
+    QTest::newRow("disabled field") << "Text3=145.0000"
+                                    << "--set Text3=145.0000: Text3 (\"Tx/Rx\") is disabled";
+    QTest::newRow("no such control") << "Text99=1"
+                                     << "there is no control named \"Text99\"";
+    QTest::newRow("no value") << "Text1"
+                              << "--set needs CONTROL=VALUE, not Text1";
+  }
+  void valueTheWindowWouldNotTakeIsWrongUsage() {
+    QFETCH(QString, assignment);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    const QString name = dir.filePath("unit.ini");
+    const Trakon6ctlRun run =
+        trakon6ctl({"save", "--from", kFactoryFile, "--set", assignment, "-o", name});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(says), qPrintable(run.err));
+    QVERIFY(!QFile::exists(name));
+  }
+
+  // The window would read COM1 in place of such a port text: no read of another port.
+  void readOfAPortTextTheWindowReplacesIsWrongUsage() {
+    const Trakon6ctlRun run = trakon6ctl({"read", "--port", "com3", "-o", "unused.ini"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("trakon6ctl read: --port com3 is no port name (COMn, in "
+                                "capitals, or a /dev/ path); the window would read COM1 instead\n"),
+             qPrintable(run.err));
+  }
+
   void exitStatuses_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -131,6 +207,12 @@ class Trakon6ctlTest : public QObject {
     QTest::newRow("write help") << QStringList{"write", "--help"} << 0;
     QTest::newRow("show help") << QStringList{"show", "--help"} << 0;
     QTest::newRow("defaults help") << QStringList{"defaults", "--help"} << 0;
+    QTest::newRow("save help") << QStringList{"save", "--help"} << 0;
+    QTest::newRow("save without -o") << QStringList{"save"} << 2;
+    QTest::newRow("save from a missing file")
+        << QStringList{"save", "--from", "/nonexistent/x.ini", "-o", "y.ini"} << 4;
+    QTest::newRow("save into a missing folder")
+        << QStringList{"save", "--from", kFactoryFile, "-o", "/nonexistent/x.ini"} << 4;
   }
 
   void exitStatuses() {

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,12 +10,15 @@
 #include <QSlider>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "form/form.h"
 #include "form/hover_hints.h"
+#include "transfer/setup_file_operations.h"
 #include "ui/binders.h"
 #include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
 
 using namespace trakon6;
 
@@ -453,6 +457,31 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(!form.Label20.isHighlighted());
     QCOMPARE(title->palette().color(QPalette::WindowText), normalColour);
     QVERIFY(!title->font().underline());
+  }
+
+  // The load's own "Cannot open ..." tells about a file that does not exist, so the dialog takes
+  // its name as typed, without a message box of its own. The save dialog asks before replacing.
+  void fileDialogsAreSetUpForTheirOperation() {
+    QTemporaryDir dir;
+    QFileDialog open;
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    FileDialogPicker::prepare(open, loadFileRequest(dir.path()));
+    QCOMPARE(open.windowTitle(), QString("请选择要打开的文件"));
+    QCOMPARE(open.nameFilters(), QStringList{"ini文件(*.ini)"});
+    QCOMPARE(open.directory().absolutePath(), QDir(dir.path()).absolutePath());
+    open.show();
+    auto* name = open.findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText("missing.ini");
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(open.result(), int(QDialog::Accepted));
+    QCOMPARE(open.selectedFiles(), QStringList{QDir(dir.path()).absoluteFilePath("missing.ini")});
+
+    QFileDialog save;
+    FileDialogPicker::prepare(save, saveFileRequest(dir.path()));
+    QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
+    QVERIFY(!save.testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(save.windowTitle(), QString("Save"));
   }
 };
 

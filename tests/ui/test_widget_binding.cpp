@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QtTest>
 #include <memory>
 
@@ -385,6 +387,20 @@ class WidgetBindingTest : public QObject {
     QCOMPARE(display->textCursor().position(), display->document()->characterCount() - 1);
     QVERIFY(display->verticalScrollBar()->maximum() > 0);
     QCOMPARE(display->verticalScrollBar()->value(), display->verticalScrollBar()->maximum());
+
+    // Text appended to a display is added at its end; nothing shown is replaced. A CR LF that
+    // comes as two pieces, as the GPRS echo gives it byte by byte, is one line break.
+    auto* traffic = widget<QPlainTextEdit>("TxtDisp");
+    form_->TxtDisp.setText("setup.ini\r\n\r\n");
+    QSignalSpy edits(traffic->document(), &QTextDocument::contentsChange);
+    form_->TxtDisp.append("[Pelvar]\r\n");
+    form_->TxtDisp.append("01=NOCALL9\r\n");
+    QCOMPARE(traffic->toPlainText(), QString("setup.ini\n\n[Pelvar]\n01=NOCALL9\n"));
+    QVERIFY(!edits.isEmpty());
+    for (const QList<QVariant>& edit : edits) QCOMPARE(edit.at(1).toInt(), 0);  // none removed
+    form_->Text24.setText(QString());
+    for (const QChar c : QString("AT\r\nOK\r\n")) form_->Text24.append(c);
+    QCOMPARE(display->toPlainText(), QString("AT\nOK\n"));
 
     // A text that is not a continuation replaces the whole display.
     form_->TxtDisp.setText("first");

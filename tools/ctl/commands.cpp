@@ -5,6 +5,7 @@
 #define TRAKON6CTL_COMMANDS(X) \
   X(show)                      \
   X(defaults)                  \
+  X(save)                      \
   X(ports)                     \
   X(read)                      \
   X(write)                     \

@@ -42,6 +42,11 @@ int run(const QStringList& arguments) {
   if (!parser.positionalArguments().isEmpty())
     return wrongUsage(kName, "unexpected argument " + parser.positionalArguments().front());
   if (parser.value(port).isEmpty()) return wrongUsage(kName, "needs --port PORT");
+  // The window would read COM1 in place of such a text.
+  if (!isPortText(parser.value(port)))
+    return wrongUsage(kName, "--port " + parser.value(port) +
+                                 " is no port name (COMn, in capitals, or a /dev/ path); the "
+                                 "window would read COM1 instead");
   if (parser.value(output).isEmpty()) return wrongUsage(kName, "needs -o FILE");
 
   HeadlessTracker tracker(parser.value(port));

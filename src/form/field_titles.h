@@ -1,0 +1,17 @@
+#pragma once
+// How status texts name a field: by its caption as the window shows it, quoted.
+
+#include <QString>
+
+namespace trakon6 {
+
+class Field;
+
+// The caption in quotes ("Callsign"); a field of the "GPRS SETUP" tab is "the GPRS" field
+// (the GPRS "Callsign"), and a field without a caption of its own is named by the one it belongs
+// to (the SSID of "Path1", the "Virtual GPS" position, the MIC-E status). "Backlight" is the
+// frame of the list that only has "Sec" beside it. Empty for a display or label without a
+// caption.
+QString fieldTitle(const Field& field);
+
+}  // namespace trakon6
