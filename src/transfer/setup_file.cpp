@@ -289,9 +289,8 @@ class FileForm {
     return true;
   }
 
-  // "0" marks no path, and the reader then keeps the SSID list as it is. A path and SSID that
-  // "0" cannot give back go as path and SSID: an empty path as blanks, which the list trims
-  // away, and "Non" with an SSID as the text "Non".
+  // A path not in use (empty or "Non") is "0", which reads back as "Non": both mean no path, and
+  // the SSID of a path not in use is no setting. A path in use goes with its SSID.
   bool paths() {  // 25, 26, 27
     const struct {
       const TextField& path;
@@ -301,9 +300,8 @@ class FileForm {
       const QString& path = paths[i].path.text();
       const QString& ssid = paths[i].ssid.text();
       if (!passes(checkPath(i + 1, path))) return false;
-      if (path.isEmpty() && ssid.isEmpty()) continue;
-      if (path == kNoPath && ssid.isEmpty()) {
-        add(25 + i, QStringLiteral("0"));
+      if (!carriesPath(paths[i].path, Medium::File)) {
+        add(25 + i, kNoPathValue);
         continue;
       }
       if (!carried(paths[i].path, path) || !carried(paths[i].ssid, ssid)) return false;
@@ -313,7 +311,7 @@ class FileForm {
       if (ssid.size() > 1)
         return stop(
             cannotBeSavedAs(paths[i].ssid, ssid, QStringLiteral("Pick an SSID from 0 to 9.")));
-      add(25 + i, padRightBlanks(path, kLongestPath) + ssid);
+      add(25 + i, pathValue(paths[i].path, paths[i].ssid));
     }
     return true;
   }

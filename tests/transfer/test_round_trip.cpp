@@ -10,6 +10,7 @@
 #include "../config/form_expectations.h"
 #include "../serial/serial_rig.h"
 #include "config/interpreter.h"
+#include "form/dependent_rules.h"
 #include "form/form.h"
 #include "form/user_edit.h"
 #include "serial/read_config.h"
@@ -49,15 +50,28 @@ QString withoutLeadingZeros(const QString& text) {
   return text.mid(first);
 }
 
+// The paths with their SSID lists. A path not in use is saved as no path, which reads back as
+// "Non" whether the list was empty or showed "Non"; the SSID of a path not in use is no setting.
+const QList<std::pair<QString, QString>> kPathsWithSsids = {
+    {"Combo1", "Combo9"}, {"Combo10", "Combo11"}, {"Combo12", "Combo13"}};
+
+bool isPathNotInUse(const Form& form, const QString& name) {
+  return isEmptyPath(form.find(name)->value().toString());
+}
+
 // The fields whose loaded value differs from the saved one.
 QString lostFields(const Form& saved, const Form& loaded) {
   QStringList lost;
   for (const QString& name : kFieldsInFiles) {
     const QString before = saved.find(name)->value().toString();
     const QString after = loaded.find(name)->value().toString();
-    const bool same = kZeroPaddedNumbers.contains(name)
-                          ? withoutLeadingZeros(before) == withoutLeadingZeros(after)
-                          : before == after;
+    bool same = kZeroPaddedNumbers.contains(name)
+                    ? withoutLeadingZeros(before) == withoutLeadingZeros(after)
+                    : before == after;
+    for (const auto& [path, ssid] : kPathsWithSsids) {
+      if (name != path && name != ssid) continue;
+      if (isPathNotInUse(saved, path)) same = name == ssid || isPathNotInUse(loaded, path);
+    }
     if (!same) lost << QStringLiteral("%1: \"%2\" came back as \"%3\"").arg(name, before, after);
   }
   return lost.join(u'\n');

@@ -168,12 +168,11 @@ class SaveToFileTest : public QObject {
     QTest::newRow("path3 behind a path1 without path or ssid")
         << false << QStringList{"Combo9=", "Combo1=Non", "Combo12=WIDE3", "Combo13=1"}
         << QStringList{"25=0", "26=WIDE2 1", "27=WIDE3 1"} << QStringList{};
-    // "0" would lose the SSID that a path set to none keeps: the reader gives "Non" back from
-    // the text itself, and an empty path from blanks.
-    QTest::newRow("no path keeping its ssid")
-        << false << QStringList{"Combo1=Non"} << QStringList{"25=Non   1"} << QStringList{};
-    QTest::newRow("empty path with an ssid") << false << QStringList{"Combo10=", "Combo11=4"}
-                                             << QStringList{"26=      4"} << QStringList{};
+    // A path not in use is no path, whatever its SSID list shows.
+    QTest::newRow("no path with an ssid")
+        << false << QStringList{"Combo1=Non"} << QStringList{"25=0"} << QStringList{};
+    QTest::newRow("empty path with an ssid")
+        << false << QStringList{"Combo10=", "Combo11=4"} << QStringList{"26=0"} << QStringList{};
     QTest::newRow("every as a number, timeslot empty")
         << false << QStringList{"Text16=5", "Text17="} << QStringList{"28=7111110050  0ON"}
         << QStringList{};
@@ -183,9 +182,8 @@ class SaveToFileTest : public QObject {
     // A list that shows no entry leaves its line out, or gives a code the reader leaves as it is.
     QTest::newRow("lists without an entry, fields without a value")
         << true << QStringList{"Text1=AB", "Combo5=3", "Check2=1"}
-        << QStringList{"01=AB    3", "12=1?"}
-        << QStringList{
-               "02=", "03=", "06=", "07=", "08=", "14=", "18=", "23=", "25=", "26=", "27=", "28="};
+        << QStringList{"01=AB    3", "12=1?", "25=0", "26=0", "27=0"}
+        << QStringList{"02=", "03=", "06=", "07=", "08=", "14=", "18=", "23=", "28="};
     QTest::newRow("status emergency, backlight 90")
         << false << QStringList{"Combo14=Emergency", "Combo16=90"}
         << QStringList{"28=0111110100010" "90"} << QStringList{};
@@ -222,10 +220,11 @@ class SaveToFileTest : public QObject {
     QTemporaryDir dir;
     FixedFilePicker picker(dir.filePath("start.ini"));
     QCOMPARE(saveToFile(saved, picker, kProgramFolder), FileOutcome::Done);
-    QCOMPARE(contentOf(dir.filePath("start.ini")),
-             QByteArrayLiteral("[Pelvar]\r\n\r\n04=0\r\n09=\r\n10=\r\n12=0?\r\n13=0\r\n"
-                               "15=0\0\r\n16=144.6400\r\n17=0\r\n19=0\r\n20=0\r\n21=1\r\n22=1\r\n"
-                               "24=0\r\n29=-\r\n30=\r\n31=\r\n<end>\r\n\r\n"));
+    QCOMPARE(
+        contentOf(dir.filePath("start.ini")),
+        QByteArrayLiteral("[Pelvar]\r\n\r\n04=0\r\n09=\r\n10=\r\n12=0?\r\n13=0\r\n"
+                          "15=0\0\r\n16=144.6400\r\n17=0\r\n19=0\r\n20=0\r\n21=1\r\n22=1\r\n"
+                          "24=0\r\n25=0\r\n26=0\r\n27=0\r\n29=-\r\n30=\r\n31=\r\n<end>\r\n\r\n"));
 
     Form loaded;
     QString lineBuffer;
@@ -234,6 +233,11 @@ class SaveToFileTest : public QObject {
     testing::FormSnapshot after = testing::snapshot(loaded);
     before.remove("TxtDisp");  // the load's echo
     after.remove("TxtDisp");
+    // The empty paths, not in use, come back as "Non", the list's word for no path.
+    for (const char* path : {"Combo1", "Combo10", "Combo12"}) {
+      QCOMPARE(after.take(path).first.toString(), QString("Non"));
+      before.remove(path);
+    }
     QCOMPARE(testing::differences(before, after, testing::Values), QString());
   }
 

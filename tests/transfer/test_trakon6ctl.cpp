@@ -125,7 +125,7 @@ class Trakon6ctlTest : public QObject {
     const QByteArray saved = contentOf(name);
     QVERIFY(saved.startsWith("[Pelvar]\r\n\r\n01=BG4ABC7\r\n"));
     QVERIFY(saved.contains("\r\n12=12\r\n"));
-    QVERIFY(saved.contains("\r\n25=Non   1\r\n"));
+    QVERIFY(saved.contains("\r\n25=0\r\n"));
   }
 
   void saveThatTheWindowRefusesExitsWithOne() {
