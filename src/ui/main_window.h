@@ -22,6 +22,8 @@ class MainWindow : public QMainWindow {
 
   // The client area the window was designed for; the traffic display lies right of it.
   static constexpr QSize kDesignedSize{496, 577};
+  // Lines of text the status label shows whole.
+  static constexpr int kStatusLines = 3;
 
  public slots:
   // The thin bar under the status label that follows a running dialogue: `done` of `steps`.
