@@ -1,9 +1,11 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QTabBar>
 
 #include "ui/binders.h"
 #include "ui/interface_font.h"
+#include "ui/keyboard.h"
 #include "ui_main_window.h"
 
 namespace trakon6 {
@@ -20,6 +22,23 @@ MainWindow::MainWindow(Form& form, QWidget* parent)
   if (!unbound.isEmpty())
     qWarning("main window: no widget for the fields %s", qPrintable(unbound.join(u' ')));
   resize(kDesignedSize);
+  // Smaller, the window would hide controls; larger, it shows the traffic display.
+  setMinimumSize(kDesignedSize);
+
+  addButtonKeys(this);
+  letTabLeaveDisplays(this);
+  QList<QWidget*> tabs = {ui_->SSTab1->tabBar()};
+  tabs << tabOrder(ui_->tabRfRadio,
+                   {QStringLiteral("frameMain"), QStringLiteral("frameDecodeOutput"),
+                    QStringLiteral("frameChinaOnly"), QStringLiteral("frameTxSetup"),
+                    QStringLiteral("frameText"), QStringLiteral("frameTrans"),
+                    QStringLiteral("frameDigipeater"), QStringLiteral("frameFreq"),
+                    QStringLiteral("frameSmartBeaconing"), QStringLiteral("frameBacklight"),
+                    QStringLiteral("frameVolume"), QStringLiteral("frameConfig")});
+  tabs << tabOrder(ui_->tabGprsSetup, {QStringLiteral("Frame16")});
+  tabs << ui_->TxtDisp;
+  chainForTab(tabs);
+  letTabReachTrafficDisplayWhenShown();
 }
 
 MainWindow::~MainWindow() = default;
@@ -32,6 +51,20 @@ void MainWindow::showProgress(int done, int steps) {
 
 void MainWindow::hideProgress() {
   ui_->readProgress->hide();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  letTabReachTrafficDisplayWhenShown();
+}
+
+// At the designed size the traffic display lies right of the window's edge: Tab would vanish
+// into it.
+void MainWindow::letTabReachTrafficDisplayWhenShown() {
+  QPlainTextEdit* display = ui_->TxtDisp;
+  const bool shown = rect().intersects(QRect(display->mapTo(this, QPoint(0, 0)), display->size()));
+  display->setFocusPolicy(shown ? Qt::StrongFocus : Qt::NoFocus);
+  if (!shown && display->hasFocus()) focusNextChild();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -37,8 +37,11 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void letTabReachTrafficDisplayWhenShown();
+
   std::unique_ptr<Ui::MainWindow> ui_;
 };
 
