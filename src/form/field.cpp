@@ -21,6 +21,13 @@ void TextField::addItem(const QString& item, const QString& toolTip) {
   emit itemAdded(items_.size() - 1);
 }
 
+void TextField::setItems(const QStringList& items, const QStringList& toolTips) {
+  if (items == items_ && toolTips == toolTips_) return;
+  items_ = items;
+  toolTips_ = toolTips;
+  emit itemsReplaced();
+}
+
 bool TextField::setText(const QString& text) {
   QString next = row().trimsBlanks ? trimBlanks(text) : text;
   if (row().emptiedPast > 0 && next.size() > row().emptiedPast) next.clear();

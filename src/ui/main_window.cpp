@@ -3,15 +3,17 @@
 #include <QCloseEvent>
 #include <QTabBar>
 
+#include "form/form.h"
 #include "ui/binders.h"
 #include "ui/interface_font.h"
 #include "ui/keyboard.h"
+#include "ui/port_selector.h"
 #include "ui_main_window.h"
 
 namespace trakon6 {
 
 MainWindow::MainWindow(Form& form, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()) {
+    : QMainWindow(parent), form_(form), ui_(std::make_unique<Ui::MainWindow>()) {
   ui_->setupUi(this);
   // Before binding: the title label's hover look starts from the font it has then.
   setFont(interfaceFont());
@@ -39,6 +41,10 @@ MainWindow::MainWindow(Form& form, QWidget* parent)
   tabs << ui_->TxtDisp;
   chainForTab(tabs);
   letTabReachTrafficDisplayWhenShown();
+
+  // A USB serial adapter plugged in or pulled out since start-up shows in the list at once.
+  connect(ui_->CmbCommPort, &PortSelector::aboutToShowPopup, this,
+          [this] { refreshPortItems(form_.CmbCommPort, portDiscovery_()); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -2,8 +2,12 @@
 // The program's one window: the Designer form whose widgets are named after the fields, bound to
 // the Form. It holds no settings of its own; everything it shows lives in the Form.
 
+#include <QList>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+
+#include "serial/port_discovery.h"
 
 namespace Ui {
 class MainWindow;
@@ -25,6 +29,10 @@ class MainWindow : public QMainWindow {
   // Lines of text the status label shows whole.
   static constexpr int kStatusLines = 3;
 
+  // Finds the ports that can be opened; asked each time the port list opens.
+  using PortDiscovery = std::function<QList<PortEntry>()>;
+  void setPortDiscovery(PortDiscovery discovery) { portDiscovery_ = std::move(discovery); }
+
  public slots:
   // The thin bar under the status label that follows a running dialogue: `done` of `steps`.
   void showProgress(int done, int steps);
@@ -42,7 +50,9 @@ class MainWindow : public QMainWindow {
  private:
   void letTabReachTrafficDisplayWhenShown();
 
+  Form& form_;
   std::unique_ptr<Ui::MainWindow> ui_;
+  PortDiscovery portDiscovery_ = discoverPorts;
 };
 
 }  // namespace trakon6

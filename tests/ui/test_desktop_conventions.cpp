@@ -11,6 +11,7 @@
 
 #include "form/field_table.h"
 #include "form/form.h"
+#include "serial/port_discovery.h"
 #include "ui/main_window.h"
 
 using namespace trakon6;
@@ -187,6 +188,50 @@ class DesktopConventionsTest : public QObject {
     display->setFocus();
     window_->resize(MainWindow::kDesignedSize);
     QVERIFY(QApplication::focusWidget() != display);
+  }
+
+  void portListFollowsThePortsEachTimeItOpens() {
+    QList<PortEntry> ports = {{"COM1", "/dev/ttyS0", "built-in"},
+                              {"/dev/ttyUSB0", "/dev/ttyUSB0", "USB serial, /dev/ttyUSB0"}};
+    int asked = 0;
+    window_->setPortDiscovery([&] {
+      ++asked;
+      return ports;
+    });
+    auto* selector = widget<QComboBox>("CmbCommPort");
+    form_->CmbCommPort.setText("/dev/ttyUSB1");  // typed before the adapter is plugged in
+    const auto listed = [selector] {
+      QStringList items;
+      for (int i = 0; i < selector->count(); ++i) items << selector->itemText(i);
+      return items;
+    };
+
+    // A click on the arrow opens the list.
+    QTest::mouseClick(selector, Qt::LeftButton, {},
+                      QPoint(selector->width() - 5, selector->height() / 2));
+    QCOMPARE(asked, 1);
+    QCOMPARE(listed(), QStringList({"COM1", "/dev/ttyUSB0"}));
+    selector->hidePopup();
+
+    // One adapter pulled out, another plugged in.
+    ports = {{"COM1", "/dev/ttyS0", "built-in"},
+             {"/dev/ttyUSB1", "/dev/ttyUSB1", "USB serial, /dev/ttyUSB1"}};
+    selector->showPopup();
+    QCOMPARE(asked, 2);
+    QCOMPARE(listed(), QStringList({"COM1", "/dev/ttyUSB1"}));
+    QCOMPARE(selector->itemData(1, Qt::ToolTipRole).toString(),
+             QString("USB serial, /dev/ttyUSB1"));
+    QCOMPARE(selector->currentText(), QString("/dev/ttyUSB1"));
+    QCOMPARE(selector->currentIndex(), 1);
+    selector->hidePopup();
+
+    // The chosen port pulled out: its text stays.
+    ports = {{"COM1", "/dev/ttyS0", "built-in"}};
+    selector->showPopup();
+    QCOMPARE(listed(), QStringList({"COM1"}));
+    QCOMPARE(selector->currentText(), QString("/dev/ttyUSB1"));
+    QCOMPARE(form_->CmbCommPort.text(), QString("/dev/ttyUSB1"));
+    selector->hidePopup();
   }
 
   void windowIsNeverSmallerThanItsControlsNeed() {
