@@ -195,6 +195,10 @@ void PortSettings::WriteCommSet(const QString& port, const QString& baudRate,
   WriteINI(kSection, QStringLiteral("OutBuff"), outBufferSize, filePath_);
 }
 
+bool isPortSettingsFile(const QString& fileName) {
+  return QFileInfo(fileName).fileName().compare(PortSettings::kFileName, Qt::CaseInsensitive) == 0;
+}
+
 void presetPortSelector(Form& form, const PortSettings& settings) {
   form.CmbCommPort.setText(settings.read(QStringLiteral("par5")));
 }
