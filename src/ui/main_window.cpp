@@ -8,6 +8,7 @@
 #include "ui/interface_font.h"
 #include "ui/keyboard.h"
 #include "ui/port_selector.h"
+#include "ui/user_settings.h"
 #include "ui_main_window.h"
 
 namespace trakon6 {
@@ -47,7 +48,15 @@ MainWindow::MainWindow(Form& form, QWidget* parent)
           [this] { refreshPortItems(form_.CmbCommPort, portDiscovery_()); });
 }
 
-MainWindow::~MainWindow() = default;
+// "Exit" ends the program without closing the window, so the window stores its place as it goes.
+MainWindow::~MainWindow() {
+  if (userSettings_) userSettings_->setWindowGeometry(saveGeometry());
+}
+
+void MainWindow::rememberIn(UserSettings* settings) {
+  userSettings_ = settings;
+  if (settings) restoreGeometry(settings->windowGeometry());
+}
 
 void MainWindow::showProgress(int done, int steps) {
   ui_->readProgress->setRange(0, steps);

@@ -16,6 +16,7 @@ class MainWindow;
 namespace trakon6 {
 
 class Form;
+class UserSettings;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -32,6 +33,10 @@ class MainWindow : public QMainWindow {
   // Finds the ports that can be opened; asked each time the port list opens.
   using PortDiscovery = std::function<QList<PortEntry>()>;
   void setPortDiscovery(PortDiscovery discovery) { portDiscovery_ = std::move(discovery); }
+
+  // Takes the size and position stored in `settings` from the last run, and stores them there
+  // again when the window goes, however the program ends. `settings` must outlive the window.
+  void rememberIn(UserSettings* settings);
 
  public slots:
   // The thin bar under the status label that follows a running dialogue: `done` of `steps`.
@@ -53,6 +58,7 @@ class MainWindow : public QMainWindow {
   Form& form_;
   std::unique_ptr<Ui::MainWindow> ui_;
   PortDiscovery portDiscovery_ = discoverPorts;
+  UserSettings* userSettings_ = nullptr;
 };
 
 }  // namespace trakon6

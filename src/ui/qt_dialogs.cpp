@@ -1,20 +1,23 @@
 #include "ui/qt_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include "ui/setup_file_dialog.h"
+#include "ui/user_settings.h"
 
 namespace trakon6 {
 
 QString FileDialogPicker::pick(const Request& request) {
-  if (request.purpose == Purpose::Open) {
-    // Any name may be typed, also one of a file that does not exist: the load says so then.
-    return QFileDialog::getOpenFileName(parent_, request.title, request.initialFolder,
-                                        request.filter);
-  }
-  const QFileDialog::Options options =
-      request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-  return QFileDialog::getSaveFileName(parent_, request.title, request.initialFolder, request.filter,
-                                      nullptr, options);
+  const QString lastFolder = remembered_ ? remembered_->lastFolder() : QString();
+  QFileDialog dialog(parent_);
+  setUpSetupFileDialog(dialog, request, dialogFolder(lastFolder, request.initialFolder));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  // Platform dialogs may leave the ending off.
+  const QString name = withSetupFileEnding(dialog.selectedFiles().constFirst());
+  if (remembered_) remembered_->setLastFolder(QFileInfo(name).absolutePath());
+  return name;
 }
 
 bool MessageBoxExitQuestion::confirmExit() {

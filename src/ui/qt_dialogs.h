@@ -9,13 +9,18 @@ class QWidget;
 
 namespace trakon6 {
 
+class UserSettings;
+
+// Opens in the folder last used, kept in `remembered` between runs when given.
 class FileDialogPicker : public FilePicker {
  public:
-  explicit FileDialogPicker(QWidget* parent) : parent_(parent) {}
+  explicit FileDialogPicker(QWidget* parent, UserSettings* remembered = nullptr)
+      : parent_(parent), remembered_(remembered) {}
   QString pick(const Request& request) override;
 
  private:
   QWidget* parent_;
+  UserSettings* remembered_;
 };
 
 // "Are you EXIT) ?" titled "Vostra", with a question icon; Yes and No, No being the default.

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "form/form.h"
 #include "serial/port_discovery.h"
 #include "ui/main_window.h"
+#include "ui/user_settings.h"
 
 using namespace trakon6;
 
@@ -232,6 +234,25 @@ class DesktopConventionsTest : public QObject {
     QCOMPARE(selector->currentText(), QString("/dev/ttyUSB1"));
     QCOMPARE(form_->CmbCommPort.text(), QString("/dev/ttyUSB1"));
     selector->hidePopup();
+  }
+
+  void windowKeepsItsSizeAndPlaceBetweenRuns() {
+    QTemporaryDir config;
+    UserSettings settings(config.filePath("trakon6-config.conf"));
+    window_->rememberIn(&settings);  // the first run: nothing stored yet
+    QCOMPARE(window_->size(), MainWindow::kDesignedSize);
+    window_->resize(640, 600);
+    window_->move(40, 50);
+    QTRY_COMPARE(window_->pos(), QPoint(40, 50));
+    window_.reset();  // the program ends
+
+    MainWindow nextRun(*form_);
+    nextRun.rememberIn(&settings);
+    nextRun.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nextRun));
+    QCOMPARE(nextRun.size(), QSize(640, 600));
+    QCOMPARE(nextRun.pos(), QPoint(40, 50));
+    QVERIFY(!QFileInfo(settings.filePath()).fileName().contains("Sertavo"));
   }
 
   void windowIsNeverSmallerThanItsControlsNeed() {
