@@ -18,7 +18,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 bool refusedAsPortSettings(Form& form, const QString& name) {
   if (!isPortSettingsFile(name)) return false;
   form.Label19.setText(
-      QStringLiteral("%1 holds the port settings, not a setup: choose another file").arg(name));
+      QStringLiteral("%1 is the port settings file, not a setup file: choose another").arg(name));
   return true;
 }
 

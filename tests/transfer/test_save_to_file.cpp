@@ -289,7 +289,7 @@ class SaveToFileTest : public QObject {
       FixedFilePicker picker(name);
       QCOMPARE(saveToFile(form, picker, kProgramFolder), FileOutcome::Stopped);
       QCOMPARE(form.Label19.text(),
-               name + " holds the port settings, not a setup: choose another file");
+               name + " is the port settings file, not a setup file: choose another");
       QCOMPARE(contentOf(name), QByteArray("[Sertavo]\r\npar5=COM3\r\n"));
 
       QString lineBuffer;
