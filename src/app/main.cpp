@@ -13,6 +13,7 @@
 #include "serial/serial_link.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
+#include "ui/user_settings.h"
 
 using namespace trakon6;
 
@@ -78,8 +79,11 @@ int main(int argc, char* argv[]) {
 
   RealClock clock;
   Operations operations(form, std::make_unique<SerialLink>(), settings, clock);
+  // The window's size and place and the last folder of a setup file, kept for the user.
+  UserSettings userSettings(UserSettings::defaultFilePath());
   MainWindow window(form);
-  FileDialogPicker picker(&window);
+  window.rememberIn(&userSettings);
+  FileDialogPicker picker(&window, &userSettings);
   operations.setFilePicker(&picker, QCoreApplication::applicationDirPath());
   MessageBoxExitQuestion exitQuestion(&window);
   operations.setExitQuestion(&exitQuestion);

@@ -21,6 +21,13 @@ void TextField::addItem(const QString& item, const QString& toolTip) {
   emit itemAdded(items_.size() - 1);
 }
 
+void TextField::setItems(const QStringList& items, const QStringList& toolTips) {
+  if (items == items_ && toolTips == toolTips_) return;
+  items_ = items;
+  toolTips_ = toolTips;
+  emit itemsReplaced();
+}
+
 bool TextField::setText(const QString& text) {
   // A text that differs from the shown one is a change even when the change reaction brings
   // the shown text back (a blank added to a trimmed field): the reactions run for it.

@@ -67,10 +67,13 @@ class TextField : public Field {
   int typedLimit() const { return row().typedLimit; }
   KeyFilter keyFilter() const { return row().keyFilter; }
 
-  // List items (editable lists); most are fixed by the table, the port list grows at start-up.
+  // List items (editable lists); most are fixed by the table, the port list grows at start-up
+  // and follows the ports the system has.
   const QStringList& items() const { return items_; }
   // Adds an item at the end, with a tooltip that describes it (for example a port's device).
   void addItem(const QString& item, const QString& toolTip = QString());
+  // Replaces all items and their tooltips (one per item); the text stays as it is.
+  void setItems(const QStringList& items, const QStringList& toolTips);
   QString itemToolTip(int index) const { return toolTips_.value(index); }
 
   QVariant value() const override { return text_; }
@@ -79,6 +82,7 @@ class TextField : public Field {
   void itemAdded(int index);
   void picked();
   void appended(const QString& more);
+  void itemsReplaced();
 
  private:
   void applyChangeReaction();

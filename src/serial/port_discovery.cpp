@@ -76,9 +76,23 @@ void addPortItems(TextField& selector, const QList<PortEntry>& ports) {
   for (const PortEntry& entry : ports) selector.addItem(entry.name, entry.description);
 }
 
+QList<PortEntry> discoverPorts() {
+  return openablePorts(knownPorts(), portCanBeOpened);
+}
+
+void refreshPortItems(TextField& selector, const QList<PortEntry>& ports) {
+  QStringList names;
+  QStringList descriptions;
+  for (const PortEntry& entry : ports) {
+    names << entry.name;
+    descriptions << entry.description;
+  }
+  selector.setItems(names, descriptions);
+}
+
 void startUpPorts(Form& form, const PortSettings& settings) {
   presetPortSelector(form, settings);
-  addPortItems(form.CmbCommPort, openablePorts(knownPorts(), portCanBeOpened));
+  addPortItems(form.CmbCommPort, discoverPorts());
 }
 
 }  // namespace trakon6

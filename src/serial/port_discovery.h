@@ -1,5 +1,6 @@
 #pragma once
-// Which serial ports can be opened at start-up, offered as items of the port selector.
+// Which serial ports can be opened, offered as items of the port selector: at start-up and each
+// time its list is opened.
 
 #include <functional>
 
@@ -31,6 +32,13 @@ bool portCanBeOpened(const QString& device);
 
 // Adds the entries at the end of the selector's list; its text stays as it is.
 void addPortItems(TextField& selector, const QList<PortEntry>& ports);
+
+// The ports that can be opened now: known ports, each tried.
+QList<PortEntry> discoverPorts();
+
+// The selector's list becomes the entries, so a port plugged in since start-up appears and one
+// pulled out disappears; its text stays as it is.
+void refreshPortItems(TextField& selector, const QList<PortEntry>& ports);
 
 // Start-up: the port selector shows the stored port, and lists the ports that can be opened.
 void startUpPorts(Form& form, const PortSettings& settings);

@@ -215,6 +215,10 @@ void PortSettings::storePort(const QString& port) const {
                QStringLiteral("2048"));
 }
 
+bool isPortSettingsFile(const QString& fileName) {
+  return QFileInfo(fileName).fileName().compare(PortSettings::kFileName, Qt::CaseInsensitive) == 0;
+}
+
 void presetPortSelector(Form& form, const PortSettings& settings) {
   form.CmbCommPort.setText(settings.read(QStringLiteral("par5")));
 }

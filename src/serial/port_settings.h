@@ -57,6 +57,10 @@ class PortSettings {
   QString fallbackPath_;
 };
 
+// Whether `fileName` names a port settings file ("Sertavo.ini", in any folder and any case), which
+// is no setup file and must not be overwritten by one.
+bool isPortSettingsFile(const QString& fileName);
+
 // Start-up: the port selector shows the stored port (empty on the first run).
 void presetPortSelector(Form& form, const PortSettings& settings);
 

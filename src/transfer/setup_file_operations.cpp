@@ -5,6 +5,7 @@
 
 #include "config/interpreter.h"
 #include "form/form.h"
+#include "serial/port_settings.h"
 #include "transfer/setup_file.h"
 
 namespace trakon6 {
@@ -12,6 +13,14 @@ namespace trakon6 {
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
+
+// A setup file may not take the port settings file's place; nothing is read or written.
+bool refusedAsPortSettings(Form& form, const QString& name) {
+  if (!isPortSettingsFile(name)) return false;
+  form.Label19.setText(
+      QStringLiteral("%1 is the port settings file, not a setup file: choose another").arg(name));
+  return true;
+}
 
 }  // namespace
 
@@ -29,6 +38,7 @@ FileOutcome loadFile(Form& form, QString& lineBuffer, FilePicker& picker,
                      const QString& programFolder) {
   const QString name = picker.pick(loadFileRequest(programFolder));
   if (name.isEmpty()) return FileOutcome::Cancelled;
+  if (refusedAsPortSettings(form, name)) return FileOutcome::Stopped;
   form.TxtDisp.setText(name + kLineEnd + kLineEnd);
 
   QFile file(name);
@@ -60,6 +70,7 @@ FileOutcome loadFile(Form& form, QString& lineBuffer, FilePicker& picker,
 FileOutcome saveToFile(Form& form, FilePicker& picker, const QString& programFolder) {
   const QString name = picker.pick(saveFileRequest(programFolder));
   if (name.isEmpty()) return FileOutcome::Cancelled;
+  if (refusedAsPortSettings(form, name)) return FileOutcome::Stopped;
 
   const SetupFileLines content = setupFileLines(form);
   if (!content.ok()) {

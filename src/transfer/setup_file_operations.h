@@ -13,7 +13,8 @@ class Form;
 enum class FileOutcome {
   Done,       // the whole file was read or written
   Cancelled,  // the user cancelled the dialog; nothing changed
-  Stopped,    // a line could not be applied, or a check refused the save
+  Stopped,    // a line could not be applied, a check refused the save, or the file named is
+              // the port settings file
   FileError,  // the file could not be opened, read or written
 };
 

@@ -225,6 +225,15 @@ EditableListBinder::EditableListBinder(TextField& field, QComboBox* combo)
     }
     show();
   });
+  connect(&field, &TextField::itemsReplaced, this, [this] {
+    {
+      // Emptying the list empties its line edit too; show() puts the field's text back.
+      QScopedValueRollback guard(updating_, true);
+      combo_->clear();
+      for (int i = 0; i < field_.items().size(); ++i) appendItem(i);
+    }
+    show();
+  });
 }
 
 void EditableListBinder::appendItem(int index) {

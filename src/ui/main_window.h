@@ -2,8 +2,12 @@
 // The program's one window: the Designer form whose widgets are named after the fields, bound to
 // the Form. It holds no settings of its own; everything it shows lives in the Form.
 
+#include <QList>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+
+#include "serial/port_discovery.h"
 
 namespace Ui {
 class MainWindow;
@@ -12,6 +16,7 @@ class MainWindow;
 namespace trakon6 {
 
 class Form;
+class UserSettings;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -22,6 +27,16 @@ class MainWindow : public QMainWindow {
 
   // The client area the window was designed for; the traffic display lies right of it.
   static constexpr QSize kDesignedSize{496, 577};
+  // Lines of text the status label shows whole.
+  static constexpr int kStatusLines = 3;
+
+  // Finds the ports that can be opened; asked each time the port list opens.
+  using PortDiscovery = std::function<QList<PortEntry>()>;
+  void setPortDiscovery(PortDiscovery discovery) { portDiscovery_ = std::move(discovery); }
+
+  // Takes the size and position stored in `settings` from the last run, and stores them there
+  // again when the window goes, however the program ends. `settings` must outlive the window.
+  void rememberIn(UserSettings* settings);
 
  public slots:
   // The thin bar under the status label that follows a running dialogue: `done` of `steps`.
@@ -35,9 +50,15 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void letTabReachTrafficDisplayWhenShown();
+
+  Form& form_;
   std::unique_ptr<Ui::MainWindow> ui_;
+  PortDiscovery portDiscovery_ = discoverPorts;
+  UserSettings* userSettings_ = nullptr;
 };
 
 }  // namespace trakon6

@@ -1,31 +1,23 @@
 #include "ui/qt_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include "ui/setup_file_dialog.h"
+#include "ui/user_settings.h"
 
 namespace trakon6 {
 
-void FileDialogPicker::prepare(QFileDialog& dialog, const Request& request) {
-  dialog.setWindowTitle(request.title);
-  dialog.setDirectory(request.initialFolder);
-  dialog.setNameFilter(request.filter);
-  if (request.purpose == Purpose::Open) {
-    // Any name may be typed, also one of a file that does not exist: the load says so then,
-    // in its own words.
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-  } else {
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-  }
-}
-
 QString FileDialogPicker::pick(const Request& request) {
+  const QString lastFolder = remembered_ ? remembered_->lastFolder() : QString();
   QFileDialog dialog(parent_);
-  prepare(dialog, request);
-  if (dialog.exec() != QDialog::Accepted) return QString();
-  return dialog.selectedFiles().value(0);
+  setUpSetupFileDialog(dialog, request, dialogFolder(lastFolder, request.initialFolder));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  // Platform dialogs may leave the ending off.
+  const QString name = withSetupFileEnding(dialog.selectedFiles().constFirst());
+  if (remembered_) remembered_->setLastFolder(QFileInfo(name).absolutePath());
+  return name;
 }
 
 bool MessageBoxExitQuestion::confirmExit() {

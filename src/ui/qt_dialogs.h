@@ -5,21 +5,22 @@
 #include "serial/exit_dialogue.h"
 #include "transfer/file_picker.h"
 
-class QFileDialog;
 class QWidget;
 
 namespace trakon6 {
 
+class UserSettings;
+
+// Opens in the folder last used, kept in `remembered` between runs when given.
 class FileDialogPicker : public FilePicker {
  public:
-  explicit FileDialogPicker(QWidget* parent) : parent_(parent) {}
+  explicit FileDialogPicker(QWidget* parent, UserSettings* remembered = nullptr)
+      : parent_(parent), remembered_(remembered) {}
   QString pick(const Request& request) override;
-  // Sets the dialog up for the request: title, folder, filter; an open dialog that takes the
-  // name of a file that does not exist, a save dialog that asks before replacing one.
-  static void prepare(QFileDialog& dialog, const Request& request);
 
  private:
   QWidget* parent_;
+  UserSettings* remembered_;
 };
 
 // "Are you EXIT) ?" titled "Vostra", with a question icon; Yes and No, No being the default.

@@ -39,7 +39,7 @@ if command -v dpkg-deb >/dev/null; then
   info=$(dpkg-deb --info "$deb")
   contents=$(dpkg-deb --contents "$deb")
   for needed in "Package: trakon6-config" "Version: $version" libqt6core6 libqt6widgets6 \
-                libqt6serialport6 qt6-qpa-plugins; do
+                libqt6serialport6 qt6-qpa-plugins fonts-dejavu-extra; do
     grep -q "$needed" <<<"$info" || fail "package control lacks '$needed':
 $info"
   done

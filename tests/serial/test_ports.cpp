@@ -78,6 +78,28 @@ class PortsTest : public QObject {
     QCOMPARE(form.CmbCommPort.itemToolTip(1), QString("USB serial, /dev/ttyUSB0"));
     QCOMPARE(form.CmbCommPort.text(), QString("COM5"));
   }
+
+  void refreshReplacesTheListAndKeepsTheText() {
+    Form form;
+    form.CmbCommPort.setText("/dev/ttyUSB0");
+    addPortItems(form.CmbCommPort, {{"COM1", "/dev/ttyS0", "built-in"},
+                                    {"/dev/ttyUSB0", "/dev/ttyUSB0", "USB serial"}});
+    QSignalSpy replaced(&form.CmbCommPort, &TextField::itemsReplaced);
+    QSignalSpy changed(&form.CmbCommPort, &Field::changed);
+
+    refreshPortItems(form.CmbCommPort, {{"COM1", "/dev/ttyS0", "built-in"},
+                                        {"/dev/ttyACM0", "/dev/ttyACM0", "USB modem"}});
+    QCOMPARE(form.CmbCommPort.items(), QStringList({"COM1", "/dev/ttyACM0"}));
+    QCOMPARE(form.CmbCommPort.itemToolTip(1), QString("USB modem"));
+    QCOMPARE(form.CmbCommPort.text(), QString("/dev/ttyUSB0"));
+    QCOMPARE(replaced.count(), 1);
+    QCOMPARE(changed.count(), 0);
+
+    // The same ports again: nothing to redraw.
+    refreshPortItems(form.CmbCommPort, {{"COM1", "/dev/ttyS0", "built-in"},
+                                        {"/dev/ttyACM0", "/dev/ttyACM0", "USB modem"}});
+    QCOMPARE(replaced.count(), 1);
+  }
 };
 
 QTEST_GUILESS_MAIN(PortsTest)

@@ -381,6 +381,26 @@ class SaveToFileTest : public QObject {
     QVERIFY(QFileInfo(dir.path()).isDir());
   }
 
+  void portSettingsFileIsNeverASetupFile() {
+    Form form;
+    loadDefault(form);
+    QTemporaryDir dir;
+    for (const char* fileName : {"Sertavo.ini", "SERTAVO.INI"}) {
+      const QString name = dir.filePath(fileName);
+      writeFile(name, "[Sertavo]\r\npar5=COM3\r\n");
+      FixedFilePicker picker(name);
+      QCOMPARE(saveToFile(form, picker, kProgramFolder), FileOutcome::Stopped);
+      QCOMPARE(form.Label19.text(),
+               name + " is the port settings file, not a setup file: choose another");
+      QCOMPARE(contentOf(name), QByteArray("[Sertavo]\r\npar5=COM3\r\n"));
+
+      QString lineBuffer;
+      form.TxtDisp.setText("before");
+      QCOMPARE(loadFile(form, lineBuffer, picker, kProgramFolder), FileOutcome::Stopped);
+      QCOMPARE(form.TxtDisp.text(), QString("before"));
+    }
+  }
+
   void cancelledDialogWritesNothing() {
     Form form;
     loadDefault(form);

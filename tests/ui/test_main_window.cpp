@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,8 +18,10 @@
 #include "form/hover_hints.h"
 #include "transfer/setup_file_operations.h"
 #include "ui/binders.h"
+#include "ui/interface_font.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
+#include "ui/setup_file_dialog.h"
 
 using namespace trakon6;
 
@@ -174,6 +177,143 @@ QRect twips(int left, int top, int width, int height) {
                qRound(height / 15.0));
 }
 
+// Room left between a caption and the control beside it, in pixels: less looks as if the text
+// touched the box.
+constexpr int kCaptionGap = 3;
+
+const QString kCallsignCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+const QString kDigits = "0123456789";
+
+// What a text box or list must show whole: `limit` of the widest of `characters` (what its key
+// filter and its use let through), and whole texts; the items of a list are added to these.
+struct Fit {
+  QString name;
+  QString characters;
+  int limit = 0;
+  QStringList texts;
+};
+
+const QStringList kPathAliases = {"NOGATE", "RFONLY", "TRACE7", "WIDE7", "TEMP7",
+                                  "RELAY",  "ECHO",   "GATE",   "HOP7",  "BEACON"};
+
+QList<Fit> fits() {
+  QString printable;
+  for (char c = ' '; c <= '~'; ++c) printable += QChar(c);
+  return {
+      {"Text1", kCallsignCharacters, 6, {}},
+      {"Combo5", {}, 0, {}},
+      // The path lists end where the SSID lists of paths 1 and 2 stand, a place the layout
+      // fixes; they hold the path aliases trackers use (at most 6 characters).
+      {"Combo1", {}, 0, kPathAliases},
+      {"Combo9", {}, 0, {}},
+      {"Combo10", {}, 0, kPathAliases},
+      {"Combo11", {}, 0, {}},
+      {"Combo12", {}, 0, kPathAliases},
+      {"Combo13", {}, 0, {}},
+      {"Text4", printable, 1, {}},
+      {"Combo7", {}, 0, {}},
+      {"Combo14", {}, 0, {}},
+      {"Combo2", {}, 0, {}},
+      {"Combo6", {}, 0, {}},
+      {"Combo4", {}, 0, {}},
+      // Free text: 40 characters of an APRS comment in mixed case, and of capitals and digits.
+      {"Text7",
+       {},
+       0,
+       {"Trakon6 APRS tracker on 144.640 MHz, 73!", "BG7ABC-9 MOBILE, QRV ON 145.500 MHZ. 73!"}},
+      {"Text6",
+       {},
+       0,
+       {"Trakon6 APRS tracker on 144.640 MHz, 73!", "BG7ABC-9 MOBILE, QRV ON 145.500 MHZ. 73!"}},
+      {"Combo8", {}, 0, {}},
+      {"Text3", kDigits + ".", 8, {}},
+      {"Text5", kDigits, 3, {"----"}},
+      {"Combo3", {}, 0, {}},
+      {"Text10", kDigits, 4, {}},
+      {"Text16", kDigits, 2, {}},
+      {"Text17", kDigits, 2, {"--"}},
+      // The virtual position: latitude, table, longitude, symbol and the PHG figures.
+      {"Text2", {}, 0, {"!0000.00N/00000.00WWPHG0000"}},
+      {"Text8", kDigits, 3, {}},
+      {"Text9", kDigits, 4, {}},
+      {"Text14", kDigits, 3, {}},
+      {"Text11", kDigits, 3, {}},
+      {"Text12", kDigits, 3, {}},
+      {"Text13", kDigits, 3, {}},
+      {"Text15", kDigits, 3, {}},
+      {"Combo16", {}, 0, {}},
+      {"CmbCommPort", {}, 0, {"COM16", "/dev/ttyUSB0", "/dev/ttyACM0"}},
+      {"Text27", kCallsignCharacters, 9, {}},
+      {"Combo17", {}, 0, {}},
+      {"Text25", kDigits, 5, {}},
+      {"Combo15", {}, 0, {}},
+      {"Text20", kDigits, 5, {}},
+  };
+}
+
+// `count` times the widest of `characters`.
+QString widestText(const QFontMetrics& metrics, const QString& characters, int count) {
+  QChar widest = characters.at(0);
+  for (QChar c : characters)
+    if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest)) widest = c;
+  return QString(count, widest);
+}
+
+// The width in which a line edit shows its text without scrolling: its contents, less its
+// margin of 2 pixels a side and the caret.
+int textRoom(const QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
+  const QRect contents = edit->style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                             .marginsRemoved(edit->textMargins());
+  return contents.width() - 2 * 2 - 1;
+}
+
+// A list shows its text in a line edit (editable) or in its edit field less a pixel a side.
+int textRoom(const QComboBox* combo) {
+  if (combo->isEditable()) return textRoom(combo->lineEdit());
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  return combo->style()
+             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+             .width() -
+         2;
+}
+
+// Where a caption ends inside its check box or option button: after the indicator and the gap.
+int captionEnd(const QAbstractButton* box) {
+  const bool option = qobject_cast<const QRadioButton*>(box);
+  const QStyle* style = box->style();
+  return style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                            nullptr, box) +
+         style->pixelMetric(
+             option ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
+             box) +
+         box->fontMetrics().horizontalAdvance(box->text());
+}
+
+// The room between the end of a caption (x in the parent's coordinates) and the nearest control
+// right of it on the same row; a large number when there is none.
+int roomRightOf(const QWidget* widget, int captionEndX) {
+  int room = 1000;
+  for (const QWidget* other :
+       widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other == widget || !other->isVisibleTo(widget->parentWidget())) continue;
+    const QRect g = other->geometry();
+    const bool sameRow =
+        g.top() < widget->geometry().bottom() && g.bottom() > widget->geometry().top();
+    if (sameRow && g.left() >= captionEndX) room = qMin(room, g.left() - captionEndX);
+  }
+  return room;
+}
+
+// Status texts the program shows in the status label, the longest of each kind.
+const QString kReadError = "Read Error..Again  try  read..........";
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -285,6 +425,17 @@ class MainWindowTest : public QObject {
     QTest::newRow("tabs") << "SSTab1" << twips(0, 0, 7455, 8655);
     QTest::newRow("traffic display") << "TxtDisp" << twips(7680, 240, 3015, 8175);
   }
+  // The SSID lists of paths 1 and 2 are placed from the page, right of their paths.
+  void pathSsidListsStandWhereTheDesignPutsThem() {
+    Form form;
+    MainWindow window(form);
+    auto* page = window.findChild<QWidget*>("framePage");
+    QCOMPARE(window.findChild<QWidget*>("Combo9")->mapTo(page, QPoint()),
+             QPoint(1800 / 15, 885 / 15));
+    QCOMPARE(window.findChild<QWidget*>("Combo11")->mapTo(page, QPoint()),
+             QPoint(1800 / 15, 1200 / 15));
+  }
+
   void windowHasItsDesignedCaptionSizeAndFrames() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
@@ -334,49 +485,142 @@ class MainWindowTest : public QObject {
                               .translated(window.findChild<QWidget*>("framePage")->pos())));
   }
 
-  void captionsFitTheirWidgets() {
+  void windowFontIsTheInterfaceFontAtEightPoints() {
     Form form;
     MainWindow window(form);
-    const auto textWidth = [](const QWidget* widget, const QString& text) {
-      return widget->fontMetrics().horizontalAdvance(text);
+    // Installed by the setup script; without it the measurements below would be of another font.
+    QCOMPARE(QFontInfo(window.font()).family(), kInterfaceFamily);
+    QCOMPARE(window.font().pointSizeF(), 8.0);
+    const QFontMetricsF metrics(window.font());
+    QVERIFY(metrics.height() <= kDesignLineHeight);
+
+    // Where it is missing, another family is made small enough to keep the design's metrics.
+    const QFont fallback = fittedFont("DejaVu Sans");
+    QVERIFY(fallback.pointSizeF() < 8.0);
+    const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    QVERIFY(QFontMetricsF(fallback).horizontalAdvance(letters) / 52 <= kDesignLetterWidth);
+  }
+
+  void everyTextBoxAndListIsMeasured() {
+    Form form;
+    MainWindow window(form);
+    QStringList measured;
+    for (const Fit& fit : fits()) measured << fit.name;
+    for (auto* edit : window.findChildren<QLineEdit*>()) {
+      if (qobject_cast<QComboBox*>(edit->parentWidget())) continue;
+      QVERIFY2(measured.contains(edit->objectName()), qPrintable(edit->objectName()));
+    }
+    for (auto* combo : window.findChildren<QComboBox*>())
+      QVERIFY2(measured.contains(combo->objectName()), qPrintable(combo->objectName()));
+  }
+
+  void everyTextFitsItsBox_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("texts");
+    for (const Fit& fit : fits())
+      QTest::newRow(qPrintable(fit.name)) << fit.name << fit.characters << fit.limit << fit.texts;
+  }
+  void everyTextFitsItsBox() {
+    QFETCH(QString, name);
+    QFETCH(QString, characters);
+    QFETCH(int, limit);
+    QFETCH(QStringList, texts);
+    Form form;
+    MainWindow window(form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* widget = window.findChild<QWidget*>(name);
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (limit > 0) texts << widestText(metrics, characters, limit);
+    int room = 0;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      room = textRoom(combo);
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+    } else {
+      room = textRoom(qobject_cast<QLineEdit*>(widget));
+    }
+    for (const QString& text : texts) {
+      const int width = metrics.horizontalAdvance(text);
+      QVERIFY2(
+          width <= room,
+          qPrintable(
+              QString("\"%1\" is %2 px wide, the box shows %3 px").arg(text).arg(width).arg(room)));
+    }
+  }
+
+  void captionsFitAndKeepClearOfTheControlBesideThem() {
+    Form form;
+    MainWindow window(form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    form.Label17.setText("A3.0T 20150214");  // a version line from the tracker
+    form.Command1.setText("Stop");           // while a read runs
+    QStringList faults;
+    const auto check = [&](const QWidget* widget, bool fits, int room) {
+      if (!fits) faults << widget->objectName() + ": caption cut";
+      if (room < kCaptionGap)
+        faults << QString("%1: %2 px to the control beside it").arg(widget->objectName()).arg(room);
     };
-    for (auto* label : window.findChildren<QLabel*>())
-      if (!label->wordWrap())
-        QVERIFY2(textWidth(label, label->text()) <= label->contentsRect().width(),
-                 qPrintable(label->objectName()));
-    for (auto* button : window.findChildren<QPushButton*>())
-      QVERIFY2(textWidth(button, button->text()) + 8 <= button->width(),
-               qPrintable(button->objectName()));
-    // Check boxes and option buttons: the indicator, the gap and the caption.
+    for (auto* label : window.findChildren<QLabel*>()) {
+      if (label->objectName() == "Label19") continue;  // the status label has its own test
+      const QRect contents = label->contentsRect();
+      if (label->wordWrap()) {
+        const QRect drawn = label->fontMetrics().boundingRect(
+            contents, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        check(label, contents.contains(drawn), kCaptionGap);
+        continue;
+      }
+      const int width = label->fontMetrics().horizontalAdvance(label->text());
+      const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                              QSize(width, contents.height()), contents);
+      check(label, contents.contains(drawn), roomRightOf(label, label->x() + drawn.right() + 1));
+    }
     for (auto* box : window.findChildren<QAbstractButton*>()) {
-      if (qobject_cast<QPushButton*>(box) || box->text().isEmpty()) continue;
-      const bool option = qobject_cast<QRadioButton*>(box);
-      const QStyle* style = box->style();
-      const int drawn = style->pixelMetric(
-                            option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                            nullptr, box) +
-                        style->pixelMetric(option ? QStyle::PM_RadioButtonLabelSpacing
-                                                  : QStyle::PM_CheckBoxLabelSpacing,
-                                           nullptr, box) +
-                        textWidth(box, box->text());
-      QVERIFY2(drawn <= box->width(), qPrintable(box->objectName()));
+      if (qobject_cast<QPushButton*>(box)) {
+        check(box, box->fontMetrics().horizontalAdvance(box->text()) + 8 <= box->width(),
+              kCaptionGap);
+      } else if (!box->text().isEmpty()) {
+        check(box, captionEnd(box) <= box->width(), roomRightOf(box, box->x() + captionEnd(box)));
+      }
     }
-    for (auto* combo : window.findChildren<QComboBox*>()) {
-      if (combo->objectName() == "CmbCommPort") continue;  // its items come from the machine
-      QStyleOptionComboBox option;
-      option.initFrom(combo);
-      option.editable = combo->isEditable();
-      // A line edit keeps a margin of 2 pixels on either side of its text.
-      const int room = combo->isEditable()
-                           ? combo->lineEdit()->width() - 4
-                           : combo->style()
-                                 ->subControlRect(QStyle::CC_ComboBox, &option,
-                                                  QStyle::SC_ComboBoxEditField, combo)
-                                 .width();
-      for (int i = 0; i < combo->count(); ++i)
-        QVERIFY2(textWidth(combo, combo->itemText(i)) <= room,
-                 qPrintable(combo->objectName() + " " + combo->itemText(i)));
-    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+  }
+
+  void statusTextsShowWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("read with five errors")
+        << "Connection is successful\r\n" + kReadError.repeated(5);
+    QTest::newRow("hint, then five errors") << hoverHint("Text3") + kReadError.repeated(5);
+    QTest::newRow("no answer") << "Please restart Trakon6......Connection 30/30Times......\r\n"
+                                  "Connection fails";
+    QTest::newRow("no permission")
+        << "Cannot open COM1 (/dev/ttyS0): permission denied. Add your user to the dialout group "
+           "(sudo usermod -aG dialout $USER), then log out and in again.";
+    QTest::newRow("map offset check")
+        << "Write Error , Longitude And Latitude Value Must be -45 ---45 Between";
+    for (const char* name : {"Text8", "Text9", "Text11", "Text12", "Text13", "Text14", "Text15",
+                             "Text3", "Text16", "Text17", "Check13", "Check14", "Check15",
+                             "Check16", "Check5", "Slider1", "Slider2", "Slider3"})
+      QTest::newRow(name) << hoverHint(name);
+  }
+  void statusTextsShowWhole() {
+    QFETCH(QString, text);
+    Form form;
+    MainWindow window(form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    form.Label19.setText(text);
+    auto* status = window.findChild<QLabel*>("Label19");
+    const QRect contents = status->contentsRect();
+    const QRect drawn = status->fontMetrics().boundingRect(
+        contents, int(status->alignment()) | Qt::TextWordWrap, status->text());
+    QVERIFY2(contents.contains(drawn), qPrintable(QString("%1 x %2 px in %3 x %4")
+                                                      .arg(drawn.width())
+                                                      .arg(drawn.height())
+                                                      .arg(contents.width())
+                                                      .arg(contents.height())));
   }
 
   void trafficDisplayLiesRightOfTheDesignedClientArea() {
@@ -465,7 +709,7 @@ class MainWindowTest : public QObject {
     QTemporaryDir dir;
     QFileDialog open;
     open.setOption(QFileDialog::DontUseNativeDialog);
-    FileDialogPicker::prepare(open, loadFileRequest(dir.path()));
+    setUpSetupFileDialog(open, loadFileRequest(dir.path()), dir.path());
     QCOMPARE(open.windowTitle(), QString("请选择要打开的文件"));
     QCOMPARE(open.nameFilters(), QStringList{"ini文件(*.ini)"});
     QCOMPARE(open.directory().absolutePath(), QDir(dir.path()).absolutePath());
@@ -478,7 +722,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(open.selectedFiles(), QStringList{QDir(dir.path()).absoluteFilePath("missing.ini")});
 
     QFileDialog save;
-    FileDialogPicker::prepare(save, saveFileRequest(dir.path()));
+    setUpSetupFileDialog(save, saveFileRequest(dir.path()), dir.path());
     QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
     QVERIFY(!save.testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(save.windowTitle(), QString("Save"));
