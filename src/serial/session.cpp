@@ -45,31 +45,35 @@ Session::~Session() {
 
 QCoro::Task<bool> Session::START() {
   const QPointer<Session> self(this);
-  const QString port = settings_.read(QStringLiteral("par5"));
-  if (!link_->isOpen()) {
-    const StoredOptions stored = storedOptions();
-    // A port name that names no port is the link's to report ("no port chosen yet").
-    if (deviceForPortName(port) && !stored.problem.isEmpty()) {
-      form_.Label19.setText(QStringLiteral("Cannot open %1: %2. Press Read Config to store them "
-                                           "again.")
-                                .arg(port, stored.problem));
-      co_return false;
-    }
-    lastPort_ = port;
-    lastOptions_ = stored.options;
-    const OpenResult result = link_->open(port, stored.options);
-    if (!result.ok()) {
-      form_.Label19.setText(openFailureMessage(port, result));
-      co_return false;
-    }
-  }
-  form_.Label19.setText(QStringLiteral("ComPort") + port +
+  if (!openStoredPort()) co_return false;
+  form_.Label19.setText(QStringLiteral("ComPort") + settings_.read(QStringLiteral("par5")) +
                         QStringLiteral(" is Open , Connecting....."));
   co_await clock_.pause(kSettleAfterOpening);
   if (!self) co_return false;
   link_->discardInput();
   receivedBytes_ = 0;
   co_return true;
+}
+
+bool Session::openStoredPort() {
+  if (link_->isOpen()) return true;
+  const QString port = settings_.read(QStringLiteral("par5"));
+  const StoredOptions stored = storedOptions();
+  // A port name that names no port is the link's to report ("no port chosen yet").
+  if (deviceForPortName(port) && !stored.problem.isEmpty()) {
+    form_.Label19.setText(
+        QStringLiteral("Cannot open %1: %2. Press Read Config to store them again.")
+            .arg(port, stored.problem));
+    return false;
+  }
+  lastPort_ = port;
+  lastOptions_ = stored.options;
+  const OpenResult result = link_->open(port, stored.options);
+  if (!result.ok()) {
+    form_.Label19.setText(openFailureMessage(port, result));
+    return false;
+  }
+  return true;
 }
 
 Session::StoredOptions Session::storedOptions() const {

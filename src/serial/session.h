@@ -42,6 +42,10 @@ class Session : public QObject {
   // the received-byte counter. When the port cannot be opened the status label says which port
   // and why, and the result is false. An already open port is used as it is.
   QCoro::Task<bool> START();
+  // Opens the port named by the stored par5 with the stored settings, as START does, but
+  // without its message and pause: the status label changes only to say why it cannot. An
+  // already open port is used as it is.
+  bool openStoredPort();
   // Opens the port of the last START again, as the serial control would with the settings it
   // keeps; false when there is none or it cannot be opened.
   bool reopen();

@@ -40,12 +40,11 @@ QCoro::Task<> WriteConfig::handleClick() {
     co_return;
   }
 
-  // The port shown in the selector, fixed up and stored as Read Config does.
+  // The port shown in the selector, fixed up and stored as Read Config does, opened with the
+  // stored settings; the first line goes out at once.
   storeChosenPort(form, session_.settings());
-  const bool opened = co_await session_.START();
-  if (!guard) co_return;
-  if (!opened) {
-    // START has said in the status label why.
+  if (!session_.openStoredPort()) {
+    // The status label says why.
     endWrite(Outcome::PortUnavailable);
     co_return;
   }

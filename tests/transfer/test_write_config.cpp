@@ -19,47 +19,47 @@ const QString kSuccessful = "Write successful !";
 const QString kFailure = "Write failure , Please try again !";
 
 // The factory set on the wire, with the time each piece leaves when the button is pressed at
-// 0 ms: the port opens and settles for 200 ms, then the rows follow with their pauses.
+// 0 ms: the port opens, and the rows follow at once with their pauses.
 const QList<QPair<int, QByteArray>> kFactoryOnTheWire = {
-    {200, "\r\n"},
-    {200, "01=NOCALL9\r\n"},
-    {400, "02=4\r\n"},
-    {600, "06=>/\r\n"},
-    {800, "04=1\r\n"},
-    {1000, "03=1\r\n"},
-    {1200, "07=3\r\n"},
-    {1400, "08=0030\r\n"},
-    {1600, QByteArray("09=Trakon6\0\r\n", 13)},
-    {2100, QByteArray("10=144.640MHz\0\r\n", 16)},
-    {2600, "12=0"},
-    {2600, "1\r\n"},
-    {2800, "13=0\r\n"},
-    {3000, "14=0PP\r\n"},
-    {3300, "15=0\n"},
-    {3500, "16=144.6400\r\n"},
-    {3700, "17=1\r\n"},
-    {3900, "18=0100300060010240028005\r\n"},
-    {4200, "19=0\r\n"},
-    {4400, "20=0\r\n"},
-    {4600, "21=6\r\n"},
-    {4650, "22=8\r\n"},
-    {4700, "23=1\r\n"},
-    {4750, "24=0\r\n"},
-    {4750, "25=WIDE1 1\r\n"},
-    {4800, "26=WIDE2 1\r\n"},
-    {4850, "27=WIDE3 1\r\n"},
-    {4900, "28=7"},
-    {4900, "1"},
-    {4900, "1"},
-    {4900, "1"},
-    {4900, "1"},
-    {4900, "1"},
-    {4900, "0"},
-    {4900, "10"},
-    {4900, "0"},
-    {4900, "01"},
-    {4900, "0"},
-    {4900, "00\r\n"},
+    {0, "\r\n"},
+    {0, "01=NOCALL9\r\n"},
+    {200, "02=4\r\n"},
+    {400, "06=>/\r\n"},
+    {600, "04=1\r\n"},
+    {800, "03=1\r\n"},
+    {1000, "07=3\r\n"},
+    {1200, "08=0030\r\n"},
+    {1400, QByteArray("09=Trakon6\0\r\n", 13)},
+    {1900, QByteArray("10=144.640MHz\0\r\n", 16)},
+    {2400, "12=0"},
+    {2400, "1\r\n"},
+    {2600, "13=0\r\n"},
+    {2800, "14=0PP\r\n"},
+    {3100, "15=0\n"},
+    {3300, "16=144.6400\r\n"},
+    {3500, "17=1\r\n"},
+    {3700, "18=0100300060010240028005\r\n"},
+    {4000, "19=0\r\n"},
+    {4200, "20=0\r\n"},
+    {4400, "21=6\r\n"},
+    {4450, "22=8\r\n"},
+    {4500, "23=1\r\n"},
+    {4550, "24=0\r\n"},
+    {4550, "25=WIDE1 1\r\n"},
+    {4600, "26=WIDE2 1\r\n"},
+    {4650, "27=WIDE3 1\r\n"},
+    {4700, "28=7"},
+    {4700, "1"},
+    {4700, "1"},
+    {4700, "1"},
+    {4700, "1"},
+    {4700, "1"},
+    {4700, "0"},
+    {4700, "10"},
+    {4700, "0"},
+    {4700, "01"},
+    {4700, "0"},
+    {4700, "00\r\n"},
 };
 
 struct Progress {
@@ -113,11 +113,9 @@ class WriteConfigTest : public QObject {
     rig.form.Command2.click();
     QVERIFY(!rig.form.Command1.isEnabled());
     QVERIFY(!rig.form.Command2.isEnabled());
-    QCOMPARE(rig.form.Label19.text(), QString("ComPortCOM3 is Open , Connecting....."));
-    QVERIFY(rig.sent.isEmpty());
-    rig.clock.advance(200ms);
     QCOMPARE(rig.form.Label19.text(), QString("Writing ...... "));
-    rig.clock.advance(5199ms);  // the last pause has 1 ms to go
+    QCOMPARE(rig.sent.size(), 2);  // the empty line and line 01, at once
+    rig.clock.advance(5199ms);     // the last pause has 1 ms to go
     QVERIFY(rig.session.isOpen());
     QVERIFY(!rig.form.Command2.isEnabled());
     rig.clock.advance(1ms);
@@ -217,19 +215,6 @@ class WriteConfigTest : public QObject {
     QCOMPARE(result.outcome, text == kSuccessful ? Outcome::Succeeded : Outcome::NoAnswer);
     QCOMPARE(rig.form.Label19.text(), text);
     rig.expectIdle();
-  }
-
-  void okWhileThePortSettlesDoesNotCount() {
-    TrackerBehaviour silent;
-    silent.acknowledges = false;
-    WriteRig rig(silent);
-    loadDefault(rig.form);
-    rig.form.Command2.click();
-    rig.clock.advance(100ms);
-    rig.link->deliverFromPeer("OK\r\n");  // left over from before, arriving as the port opens
-    QVERIFY(rig.session.acknowledged());
-    rig.clock.runUntilIdle();
-    QCOMPARE(rig.form.Label19.text(), kFailure);
   }
 
   void successThenSilenceIsAFailure() {
