@@ -59,11 +59,6 @@ std::optional<QStringList> setupFiles(const QString& output, const QList<Unit>& 
                                    "their setup files");
     return std::nullopt;
   }
-  if (!QDir().mkpath(output)) {
-    QTextStream(stderr) << "trakon6ctl read: cannot make the folder " << output << '\n';
-    status = kFileError;
-    return std::nullopt;
-  }
   QStringList files;
   for (const Unit& unit : units) {
     const QString name = portFileName(unit.port);
@@ -74,6 +69,11 @@ std::optional<QStringList> setupFiles(const QString& output, const QList<Unit>& 
       return std::nullopt;
     }
     files << QDir(output).filePath(name);
+  }
+  if (!QDir().mkpath(output)) {
+    QTextStream(stderr) << "trakon6ctl read: cannot make the folder " << output << '\n';
+    status = kFileError;
+    return std::nullopt;
   }
   return files;
 }
