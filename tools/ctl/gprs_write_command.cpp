@@ -192,7 +192,9 @@ int writeOne(const Unit& unit, const GprsSettings& settings, bool json, bool sho
       QCoro::waitFor(writeTracker(tracker, unit, settings, [json, showPasscode](const Form& form) {
         printGprsFields(form, json, showPasscode);
       }));
-  if (result.exitStatus != kSuccess) reportFailure(kName, {Outcome::Refused, result.result});
+  if (result.exitStatus != kSuccess)
+    QTextStream(stderr) << "trakon6ctl gprs-write: " << QString(result.result).replace("\r\n", "\n")
+                        << '\n';
   return result.exitStatus;
 }
 
