@@ -236,11 +236,11 @@ int run(const QStringList& arguments) {
   const QCommandLineOption json("json", "Print the fields as JSON (one tracker).");
   const QCommandLineOption showPass("show-pass", "Print the passcode instead of *****.");
   parser.addOptions({port, callsign, ssid, pass, server, units, json, showPass});
-  if (const auto status = parseArguments(
-          parser, kName,
-          "--port PORT [--port PORT ...] | --units UNITS --callsign C --ssid S --pass N|- "
-          "--server H [--json] [--show-pass]",
-          arguments))
+  if (const auto status =
+          parseArguments(parser, kName,
+                         "(--port PORT ... | --units UNITS) --callsign C --ssid S --pass N|- "
+                         "--server H [--json] [--show-pass]",
+                         arguments))
     return *status;
   if (!parser.positionalArguments().isEmpty())
     return wrongUsage(kName, "unexpected argument " + parser.positionalArguments().front());

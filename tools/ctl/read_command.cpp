@@ -119,7 +119,7 @@ int run(const QStringList& arguments) {
                                   "Write the setup file to FILE, or into the folder FILE.", "FILE");
   parser.addOptions({port, output});
   if (const auto status =
-          parseArguments(parser, kName, "--port PORT [--port PORT ...] -o FILE|FOLDER", arguments))
+          parseArguments(parser, kName, "--port PORT ... -o FILE|FOLDER", arguments))
     return *status;
   if (!parser.positionalArguments().isEmpty())
     return wrongUsage(kName, "unexpected argument " + parser.positionalArguments().front());

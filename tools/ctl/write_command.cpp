@@ -134,8 +134,7 @@ int run(const QStringList& arguments) {
       "UNITS");
   parser.addOptions({port, set, units});
   if (const auto status = parseArguments(
-          parser, kName,
-          "--port PORT [--port PORT ...] | --units UNITS [--set CONTROL=VALUE ...] FILE",
+          parser, kName, "(--port PORT ... | --units UNITS) [--set CONTROL=VALUE ...] FILE",
           arguments))
     return *status;
   const QStringList files = parser.positionalArguments();
