@@ -107,6 +107,22 @@ class FleetUsageTest : public QObject {
     QVERIFY(process.readAllStandardOutput().isEmpty());
   }
 
+  // A check of Write Config that would refuse one tracker refuses the call: no port is opened.
+  void aCheckThatRefusesOneTrackerWritesNone() {
+    QTemporaryDir dir;
+    QVERIFY(
+        save(dir.filePath("units.csv"), "port,Text1\n/dev/trakon6-a,BG7ABC\n/dev/trakon6-b,AB\n"));
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(TRAKON6CTL_PATH), {"write", "--units", "units.csv", kFactoryFile});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QString("trakon6ctl write: units.csv line 3: port /dev/trakon6-b: Callsigh must be "
+                     "more than two character\n"));
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+  }
+
   void callsThatCannotNameTheirTrackers_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");

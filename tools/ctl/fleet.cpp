@@ -24,24 +24,18 @@ QString deviceOf(const QString& port) {
   return canonical.isEmpty() ? device : canonical;
 }
 
-// "--port COM3", or "units.csv line 3: port COM3".
-QString portNamed(const Unit& unit) {
-  if (unit.origin == kPortOrigin) return unit.origin + u' ' + unit.port;
-  return unit.origin + QStringLiteral(": port ") + unit.port;
-}
-
 // Why the units are not usable as given; empty when they are.
 QString problemWith(const QList<Unit>& units) {
   for (qsizetype i = 0; i < units.size(); ++i) {
     const Unit& unit = units[i];
     if (!isPortText(unit.port))
-      return portNamed(unit) + QStringLiteral(
-                                   " is no port name (COMn, in capitals, or a /dev/ path); the "
-                                   "window would use COM1 instead");
+      return unit.named() + QStringLiteral(
+                                " is no port name (COMn, in capitals, or a /dev/ path); the "
+                                "window would use COM1 instead");
     for (qsizetype j = 0; j < i; ++j) {
       if (deviceOf(units[j].port) != deviceOf(unit.port)) continue;
-      if (units[j].port == unit.port) return portNamed(unit) + QStringLiteral(" is named twice");
-      return portNamed(unit) + QStringLiteral(" is the same port as ") + units[j].port;
+      if (units[j].port == unit.port) return unit.named() + QStringLiteral(" is named twice");
+      return unit.named() + QStringLiteral(" is the same port as ") + units[j].port;
     }
   }
   return QString();
@@ -82,6 +76,11 @@ QCoro::Task<> runInto(Fleet::Run run, qsizetype index, UnitResult& result,
 }
 
 }  // namespace
+
+QString Unit::named() const {
+  if (origin == kPortOrigin) return origin + u' ' + port;
+  return origin + QStringLiteral(": port ") + port;
+}
 
 Units collectUnits(const QString& name, const QCommandLineParser& parser,
                    const QCommandLineOption& portOption, const QCommandLineOption* unitsOption,

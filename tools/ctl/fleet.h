@@ -28,6 +28,8 @@ struct Unit {
   QString port;
   QList<UserEdit> values;  // from its row of the units file, in the order of the columns
   QString origin;          // where it was named, for messages: "units.csv line 3" or "--port"
+  // The tracker as messages name it: "--port COM3", or "units.csv line 3: port COM3".
+  QString named() const;
 };
 
 struct Units {

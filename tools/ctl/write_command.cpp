@@ -16,6 +16,7 @@
 #include "transfer/file_picker.h"
 #include "transfer/setup_file_operations.h"
 #include "transfer/write_config.h"
+#include "transfer/write_sequence.h"
 
 namespace trakon6::ctl {
 
@@ -90,13 +91,19 @@ int writeOne(const WriteRequest& request, const Unit& unit) {
   return QCoro::waitFor(writeTracker(tracker, unit)).exitStatus;
 }
 
-// Every tracker made ready before the first is written, so that a value one of them refuses
-// leaves them all unwritten; then all at once, and the table.
+// Every tracker made ready and checked before the first is written, so that a value one of
+// them refuses, or a check that would refuse its write, leaves them all unwritten; then all at
+// once, and the table.
 int writeFleet(const WriteRequest& request, const QList<Unit>& units) {
   Fleet fleet(units);
   for (qsizetype i = 0; i < fleet.size(); ++i) {
     if (const std::optional<int> status = prepare(fleet.tracker(i), request, fleet.unit(i)))
       return *status;
+    if (const WriteSequence sequence = writeSequence(fleet.tracker(i).form); !sequence.ok()) {
+      QTextStream(stderr) << "trakon6ctl write: " << fleet.unit(i).named() << ": "
+                          << QString(sequence.refusal).replace("\r\n", "\n") << '\n';
+      return kOperationFailed;
+    }
   }
   const QList<UnitResult> results = fleet.runAtOnce(
       [&fleet](qsizetype i) { return writeTracker(fleet.tracker(i), fleet.unit(i)); },
@@ -116,7 +123,8 @@ int run(const QStringList& arguments) {
       "write, the load stopped or the tracker did not acknowledge, 2 for a value the window "
       "would not take, 3 when the port cannot be opened, 4 when a file cannot be read. For "
       "several trackers: 0 when every one acknowledged, otherwise 3 when a port could not be "
-      "opened, else 1.");
+      "opened, else 1; a value or a check that refuses one tracker refuses them all before any "
+      "is written.");
   parser.addPositionalArgument("FILE", "The setup file to write.");
   const QCommandLineOption port(
       "port", "The tracker's serial port: COMn or a device path. May be repeated.", "PORT");
