@@ -181,7 +181,7 @@ class Trakon6ctlTest : public QObject {
     const Trakon6ctlRun run = trakon6ctl({"read", "--port", "com3", "-o", "unused.ini"});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.startsWith("trakon6ctl read: --port com3 is no port name (COMn, in "
-                                "capitals, or a /dev/ path); the window would read COM1 instead\n"),
+                                "capitals, or a /dev/ path); the window would use COM1 instead\n"),
              qPrintable(run.err));
   }
 

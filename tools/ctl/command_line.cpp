@@ -6,6 +6,8 @@
 #include <QTextStream>
 #include <optional>
 
+#include <qcoro/qcorosignal.h>
+
 #include "form/form.h"
 #include "operations/operations.h"
 #include "transfer/file_picker.h"
@@ -96,6 +98,23 @@ DialogueResult runDialogue(Operations& operations, Dialogue dialogue, CaptionFie
   if (!ending) loop.exec();
   QObject::disconnect(watch);
   return *ending;
+}
+
+QCoro::Task<DialogueResult> awaitDialogue(Operations& operations, Dialogue dialogue,
+                                          std::function<void()> start) {
+  std::optional<DialogueResult> ending;
+  // Watches from before the start: a dialogue that a check refuses ends within it.
+  const QMetaObject::Connection watch =
+      QObject::connect(&operations, &Operations::finished,
+                       [&ending, dialogue](Dialogue which, const DialogueResult& result) {
+                         if (which == dialogue && !ending) ending = result;
+                       });
+  start();
+  while (!ending) {
+    co_await qCoro(&operations, &Operations::finished);
+  }
+  QObject::disconnect(watch);
+  co_return *ending;
 }
 
 int saveToNamedFile(Form& form, const QString& name) {

@@ -2,10 +2,13 @@
 // What the subcommands share: parsing with --help and usage errors, the status label on
 // standard error, and the exit status of a file operation.
 
+#include <functional>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 #include "command.h"
 #include "serial/dialogue_result.h"
@@ -41,6 +44,11 @@ int exitStatusOf(const DialogueResult& result);
 
 // Presses `button` and runs the event loop until `dialogue` of `operations` has ended.
 DialogueResult runDialogue(Operations& operations, Dialogue dialogue, CaptionField& button);
+
+// Starts `dialogue` of `operations` with `start` (a click, a change of tab) and resumes once it
+// has ended. Other trackers' dialogues go on meanwhile on the same event loop.
+QCoro::Task<DialogueResult> awaitDialogue(Operations& operations, Dialogue dialogue,
+                                          std::function<void()> start);
 
 // "Save to file" with `name` given in place of the dialog; the exit status of the save.
 int saveToNamedFile(Form& form, const QString& name);

@@ -38,16 +38,16 @@ int run(const QStringList& arguments) {
   HeadlessTracker tracker(parser.value(port), settingsFolder.filePath(PortSettings::kFileName));
   Form& form = tracker.form;
 
-  const DialogueResult entered = enterGprsTab(tracker);
+  const DialogueResult entered = QCoro::waitFor(enterGprsTab(tracker));
   if (!entered.succeeded()) {
     reportFailure(kName, entered);
     return exitStatusOf(entered);
   }
   // The read empties the fields, and the answer to its own query fills them.
   const DialogueResult read = runDialogue(tracker.operations, Dialogue::GprsRead, form.Command6);
-  const bool answered = read.succeeded() && waitForModemAnswer(form);
+  const bool answered = read.succeeded() && QCoro::waitFor(modemAnswer(form));
   printGprsFields(form, parser.isSet(json), parser.isSet(showPass));
-  leaveGprsTab(tracker);
+  QCoro::waitFor(leaveGprsTab(tracker));
 
   if (!read.succeeded()) {
     reportFailure(kName, read);

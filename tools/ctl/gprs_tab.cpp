@@ -2,14 +2,14 @@
 
 #include <optional>
 
+#include <qcoro/qcorosignal.h>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
-#include <QTimer>
 
+#include "command_line.h"
 #include "gprs/gprs_dialogues.h"
 #include "headless_tracker.h"
 
@@ -21,25 +21,14 @@ namespace {
 constexpr auto kQuiet = std::chrono::milliseconds(300);
 const QString kHiddenPasscode = QStringLiteral("*****");
 
-DialogueResult switchTo(HeadlessTracker& tracker, int tab, Dialogue dialogue) {
+QCoro::Task<DialogueResult> switchTo(HeadlessTracker& tracker, int tab, Dialogue dialogue) {
   TabsField& tabs = tracker.form.SSTab1;
   // Only a change of the shown tab starts a switch.
   if (tabs.currentIndex() == tab || !tabs.isTabSelectable(tab))
-    return {Outcome::Refused, QStringLiteral("the tab cannot be chosen now")};
-  std::optional<DialogueResult> ending;
-  QEventLoop loop;
-  const QMetaObject::Connection watch =
-      QObject::connect(&tracker.operations, &Operations::finished,
-                       [&](Dialogue which, const DialogueResult& result) {
-                         if (which != dialogue) return;
-                         ending = result;
-                         loop.quit();
-                       });
-  tabs.setCurrentIndex(tab);
-  // A switch on an open port, or one whose port cannot be opened, ends within the change.
-  if (!ending) loop.exec();
-  QObject::disconnect(watch);
-  return *ending;
+    co_return DialogueResult{Outcome::Refused, QStringLiteral("the tab cannot be chosen now")};
+  const DialogueResult result = co_await awaitDialogue(tracker.operations, dialogue,
+                                                       [&tabs, tab] { tabs.setCurrentIndex(tab); });
+  co_return result;
 }
 
 bool answered(const Form& form) {
@@ -60,33 +49,26 @@ QString quoted(const QString& text) {
 
 }  // namespace
 
-DialogueResult enterGprsTab(HeadlessTracker& tracker) {
+QCoro::Task<DialogueResult> enterGprsTab(HeadlessTracker& tracker) {
   tracker.settings.storePort(tracker.form.CmbCommPort.text());
   return switchTo(tracker, GprsDialogues::kGprsTab, Dialogue::EnterGprsTab);
 }
 
-DialogueResult leaveGprsTab(HeadlessTracker& tracker) {
+QCoro::Task<DialogueResult> leaveGprsTab(HeadlessTracker& tracker) {
   return switchTo(tracker, GprsDialogues::kRfRadioTab, Dialogue::LeaveGprsTab);
 }
 
-bool waitForModemAnswer(Form& form, std::chrono::milliseconds limit) {
-  QEventLoop loop;
-  QTimer quiet;
-  quiet.setSingleShot(true);
-  QTimer deadline;
-  deadline.setSingleShot(true);
-  // Every byte received shows in the GPRS display while its tab is shown.
-  const QMetaObject::Connection bytes =
-      QObject::connect(&form.Text24, &Field::changed, &quiet, [&quiet] { quiet.start(kQuiet); });
-  QObject::connect(&quiet, &QTimer::timeout, &loop, [&] {
-    if (answered(form)) loop.quit();
-  });
-  QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-  quiet.start(kQuiet);
-  deadline.start(limit);
-  loop.exec();
-  QObject::disconnect(bytes);
-  return answered(form);
+QCoro::Task<bool> modemAnswer(Form& form, std::chrono::milliseconds limit) {
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const auto left = limit - std::chrono::milliseconds(waited.elapsed());
+    if (left <= std::chrono::milliseconds::zero()) break;
+    // Every byte received shows in the GPRS display while its tab is shown.
+    const auto byte = co_await qCoro(&form.Text24, &Field::changed, std::min(kQuiet, left));
+    if (!byte && left > kQuiet && answered(form)) co_return true;
+  }
+  co_return answered(form);
 }
 
 void printGprsFields(const Form& form, bool json, bool showPasscode) {

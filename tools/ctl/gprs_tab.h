@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include <qcoro/qcorotask.h>
+
 #include "serial/dialogue_result.h"
 
 namespace trakon6 {
@@ -18,15 +20,15 @@ struct HeadlessTracker;
 inline constexpr auto kModemAnswerLimit = std::chrono::seconds(5);
 
 // Stores the chosen port as Read Config does (the tab switch opens the stored port), chooses
-// "GPRS SETUP" and runs the event loop until the switch has ended. The tracker should keep its
-// port settings in a file of its own: the window's stored port is no business of the GPRS tab.
-DialogueResult enterGprsTab(HeadlessTracker& tracker);
-// Chooses "RF RADIO" and runs the event loop until the switch has ended.
-DialogueResult leaveGprsTab(HeadlessTracker& tracker);
+// "GPRS SETUP" and resumes once the switch has ended. The tracker should keep its port
+// settings in a file of its own: the window's stored port is no business of the GPRS tab.
+QCoro::Task<DialogueResult> enterGprsTab(HeadlessTracker& tracker);
+// Chooses "RF RADIO" and resumes once the switch has ended.
+QCoro::Task<DialogueResult> leaveGprsTab(HeadlessTracker& tracker);
 
-// Runs the event loop until the modem's answer has filled the callsign and the port and no
-// byte has come for a moment, or until `limit` has passed. True when the answer came.
-bool waitForModemAnswer(Form& form, std::chrono::milliseconds limit = kModemAnswerLimit);
+// Resumes once the modem's answer has filled the callsign and the port and no byte has come
+// for a moment, or once `limit` has passed. True when the answer came.
+QCoro::Task<bool> modemAnswer(Form& form, std::chrono::milliseconds limit = kModemAnswerLimit);
 
 // The callsign, SSID, passcode, server and port fields, one a line as `show` prints them, or
 // as JSON. The passcode shows as "*****" unless `showPasscode`.

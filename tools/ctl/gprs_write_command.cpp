@@ -1,7 +1,9 @@
 // trakon6ctl gprs-write --port PORT --callsign C --ssid S --pass N --server H: enters the "GPRS
 // SETUP" tab of the tracker on PORT, fills the callsign, SSID, passcode and server fields as
 // typing would, presses "Save and Write", waits for the modem's answer to refill the fields,
-// prints them and leaves the tab again. Real clock, real serial port.
+// prints them and leaves the tab again. With --port repeated, or with the ports and each
+// tracker's own values from --units, the trackers are written at the same time and a table
+// tells how each ended. Real clock, real serial ports.
 
 #include <termios.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <QTextStream>
 
 #include "command_line.h"
+#include "fleet.h"
 #include "form/form.h"
 #include "form/text_rules.h"
 #include "form/typing.h"
@@ -23,6 +26,15 @@ namespace {
 
 const QString kName = QStringLiteral("gprs-write");
 const QString kFromStandardInput = QStringLiteral("-");
+const QString kWritten = QStringLiteral("the modem shows the values written");
+
+// A field that gprs-write fills: its option, its control (the header of its column in a units
+// file) and where its value goes.
+struct GprsInput {
+  const QCommandLineOption* option;
+  const TextField* field;
+  QString GprsSettings::*value;
+};
 
 // A character that can be typed into a field and carried by the port's single-byte character
 // set: no control character, nothing beyond Latin-1.
@@ -72,91 +84,192 @@ bool showsWritten(const Form& form, const GprsSettings& written) {
          form.Text20.text() == QString::number(kAprsIsPort);
 }
 
-int run(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      "Stores APRS-IS settings in the tracker's GPRS modem, as the window's \"GPRS SETUP\" tab "
-      "and its \"Save and Write\" button do, and shows what the modem holds afterwards. The "
-      "values must be what typing could enter: the callsign at most 9 characters (letters are "
-      "upper-cased), the passcode at most 5 digits. The port is always 14580. Exit status 1 "
-      "when the modem did not answer or shows other values, 3 when the port cannot be opened.");
-  const QCommandLineOption port("port", "The tracker's serial port: COMn or a device path.",
-                                "PORT");
-  const QCommandLineOption callsign("callsign", "The login's callsign.", "C");
-  const QCommandLineOption ssid("ssid", "The login's SSID (may be empty).", "S");
-  const QCommandLineOption pass("pass", "The login's passcode; - reads it from standard input.",
-                                "N");
-  const QCommandLineOption server("server", "The APRS-IS server's host name.", "H");
-  const QCommandLineOption json("json", "Print the fields as JSON.");
-  const QCommandLineOption showPass("show-pass", "Print the passcode instead of *****.");
-  parser.addOptions({port, callsign, ssid, pass, server, json, showPass});
-  if (const auto status = parseArguments(
-          parser, kName,
-          "--port PORT --callsign C --ssid S --pass N|- --server H [--json] [--show-pass]",
-          arguments))
-    return *status;
-  if (!parser.positionalArguments().isEmpty())
-    return wrongUsage(kName, "unexpected argument " + parser.positionalArguments().front());
-  if (parser.value(port).isEmpty()) return wrongUsage(kName, "needs --port PORT");
-  for (const QCommandLineOption* needed : {&callsign, &ssid, &pass, &server}) {
-    if (!parser.isSet(*needed))
-      return wrongUsage(kName, "needs --" + needed->names().front() + ' ' + needed->valueName());
-  }
+QString gprsHeaderProblem(const QString& header) {
+  for (const char* control : {"Text27", "Combo17", "Text25", "Combo15"})
+    if (header == QLatin1StringView(control)) return QString();
+  return QStringLiteral(
+      "is none of the fields gprs-write sets: Text27 (callsign), Combo17 (SSID), Text25 "
+      "(passcode), Combo15 (server)");
+}
 
-  // The port is stored for the switch to open it, but not where the window keeps its own.
-  const QTemporaryDir settingsFolder;
-  HeadlessTracker tracker(parser.value(port), settingsFolder.filePath(PortSettings::kFileName));
+// The value a tracker's row of the units file gives `control`, if any.
+std::optional<QString> rowValue(const Unit& unit, const QString& control) {
+  for (const UserEdit& edit : unit.values)
+    if (edit.control == control) return edit.value;
+  return std::nullopt;
+}
+
+// Each tracker's settings: its own values from the units file, the options for the rest, as
+// typing leaves them (a callsign's letters in capitals). Nothing when a value is missing or
+// typing could not give it, the reason printed as wrong usage into `status`. A passcode from
+// standard input is read once, for every tracker, after every value has been found.
+std::optional<QList<GprsSettings>> settingsOfEach(const QCommandLineParser& parser,
+                                                  const QList<GprsInput>& inputs,
+                                                  const Units& trackers, int& status) {
+  for (const Unit& unit : trackers.units) {
+    for (const GprsInput& input : inputs) {
+      if (parser.isSet(*input.option) || rowValue(unit, input.field->name())) continue;
+      const QString option = "--" + input.option->names().front();
+      status = wrongUsage(kName, trackers.fromFile
+                                     ? unit.origin + " gives no " + input.field->name() +
+                                           " and there is no " + option
+                                     : "needs " + option + ' ' + input.option->valueName());
+      return std::nullopt;
+    }
+  }
+  std::optional<QString> passcode;
+  QList<GprsSettings> all;
+  for (const Unit& unit : trackers.units) {
+    GprsSettings settings;
+    for (const GprsInput& input : inputs) {
+      std::optional<QString> value = rowValue(unit, input.field->name());
+      const QString from =
+          value ? unit.origin + ": " + input.field->name() : "--" + input.option->names().front();
+      if (!value) value = parser.value(*input.option);
+      if (input.value == &GprsSettings::passcode && !rowValue(unit, input.field->name()) &&
+          *value == kFromStandardInput) {
+        if (!passcode) passcode = readPasscode();
+        value = passcode;
+      }
+      if (input.value == &GprsSettings::callsign) value = filterTypedText(*value, upperCaseLetters);
+      if (const QString problem = untypable(*input.field, *value); !problem.isEmpty()) {
+        status = wrongUsage(kName, from + ' ' + problem);
+        return std::nullopt;
+      }
+      settings.*input.value = *value;
+    }
+    all << settings;
+  }
+  return all;
+}
+
+// One tracker's write: enter the "GPRS SETUP" tab, fill the fields, "Save and Write", wait for
+// the modem's answer, show it with `answer` (if given), leave the tab; and how it ended.
+QCoro::Task<UnitResult> writeTracker(HeadlessTracker& tracker, const Unit& unit,
+                                     GprsSettings settings,
+                                     std::function<void(const Form&)> answer) {
   Form& form = tracker.form;
-  const GprsSettings settings{
-      filterTypedText(parser.value(callsign), upperCaseLetters), parser.value(ssid),
-      parser.value(pass) == kFromStandardInput ? readPasscode() : parser.value(pass),
-      parser.value(server)};
-  const QList<std::tuple<const QCommandLineOption*, const TextField*, QString>> typed = {
-      {&callsign, &form.Text27, settings.callsign},
-      {&ssid, &form.Combo17, settings.ssid},
-      {&pass, &form.Text25, settings.passcode},
-      {&server, &form.Combo15, settings.server},
-  };
-  for (const auto& [option, field, text] : typed) {
-    if (const QString problem = untypable(*field, text); !problem.isEmpty())
-      return wrongUsage(kName, "--" + option->names().front() + ' ' + problem);
-  }
-
-  const DialogueResult entered = enterGprsTab(tracker);
+  UnitResult result{unit.port, callsignSsid(settings.callsign, settings.ssid), kSuccess, kWritten};
+  const DialogueResult entered = co_await enterGprsTab(tracker);
   if (!entered.succeeded()) {
-    reportFailure(kName, entered);
-    return exitStatusOf(entered);
+    result.exitStatus = exitStatusOf(entered);
+    result.result = entered.message;
+    co_return result;
   }
   // The write takes the fields as they are at the click.
   form.Text27.setText(settings.callsign);
   form.Combo17.setText(settings.ssid);
   form.Text25.setText(settings.passcode);
   form.Combo15.setText(settings.server);
-  const DialogueResult written =
-      runDialogue(tracker.operations, Dialogue::GprsWrite, form.Command7);
-  const bool answered = written.succeeded() && waitForModemAnswer(form);
-  printGprsFields(form, parser.isSet(json), parser.isSet(showPass));
-  leaveGprsTab(tracker);
+  const DialogueResult written = co_await awaitDialogue(tracker.operations, Dialogue::GprsWrite,
+                                                        [&form] { form.Command7.click(); });
+  bool answered = false;
+  if (written.succeeded()) {
+    answered = co_await modemAnswer(form);
+  }
+  if (answer) answer(form);
+  co_await leaveGprsTab(tracker);
 
   if (!written.succeeded()) {
-    reportFailure(kName, written);
-    return exitStatusOf(written);
+    result.exitStatus = exitStatusOf(written);
+    result.result = written.message;
+  } else if (!answered) {
+    result.exitStatus = kOperationFailed;
+    result.result = QStringLiteral("the modem did not answer");
+  } else if (!showsWritten(form, settings)) {
+    result.exitStatus = kOperationFailed;
+    result.result = QStringLiteral("the modem shows other values than written");
   }
-  if (!answered) {
-    reportFailure(kName, {Outcome::NoAnswer, "the modem did not answer"});
-    return kOperationFailed;
-  }
-  if (!showsWritten(form, settings)) {
-    reportFailure(kName, {Outcome::Incomplete, "the modem shows other values than written"});
-    return kOperationFailed;
-  }
-  return kSuccess;
+  co_return result;
+}
+
+// One tracker: the fields the modem shows afterwards on standard output, no table.
+int writeOne(const Unit& unit, const GprsSettings& settings, bool json, bool showPasscode) {
+  // The port is stored for the switch to open it, but not where the window keeps its own.
+  const QTemporaryDir settingsFolder;
+  HeadlessTracker tracker(unit.port, settingsFolder.filePath(PortSettings::kFileName));
+  const UnitResult result =
+      QCoro::waitFor(writeTracker(tracker, unit, settings, [json, showPasscode](const Form& form) {
+        printGprsFields(form, json, showPasscode);
+      }));
+  if (result.exitStatus != kSuccess)
+    QTextStream(stderr) << "trakon6ctl gprs-write: " << QString(result.result).replace("\r\n", "\n")
+                        << '\n';
+  return result.exitStatus;
+}
+
+int writeFleet(const QList<Unit>& units, const QList<GprsSettings>& settings) {
+  Fleet fleet(units);
+  const QList<UnitResult> results = fleet.runAtOnce(
+      [&](qsizetype i) { return writeTracker(fleet.tracker(i), fleet.unit(i), settings[i], {}); },
+      QStringLiteral("writing"));
+  QTextStream(stdout) << resultsTable(results);
+  return fleetExitStatus(results);
+}
+
+int run(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Stores APRS-IS settings in the tracker's GPRS modem, as the window's \"GPRS SETUP\" tab "
+      "and its \"Save and Write\" button do, and shows what the modem holds afterwards. The "
+      "values must be what typing could enter: the callsign at most 9 characters (letters are "
+      "upper-cased), the passcode at most 5 digits. The port is always 14580. With several "
+      "--port, or --units, every tracker is written at the same time, each with its own values "
+      "from the units file (columns Text27 callsign, Combo17 SSID, Text25 passcode, Combo15 "
+      "server; the options give the rest), and a table on standard output shows the port, the "
+      "callsign-SSID written and the result of each; no passcode is printed.\n\nExit status 1 "
+      "when the modem did not answer or shows other values, 3 when the port cannot be opened. "
+      "For several trackers: 0 when every modem shows the values written, otherwise 3 when a "
+      "port could not be opened, else 1.");
+  const QCommandLineOption port(
+      "port", "The tracker's serial port: COMn or a device path. May be repeated.", "PORT");
+  const QCommandLineOption callsign("callsign", "The login's callsign.", "C");
+  const QCommandLineOption ssid("ssid", "The login's SSID (may be empty).", "S");
+  const QCommandLineOption pass(
+      "pass", "The login's passcode; - reads it from standard input, once for all trackers.", "N");
+  const QCommandLineOption server("server", "The APRS-IS server's host name.", "H");
+  const QCommandLineOption units(
+      "units",
+      "Write the trackers listed in the CSV file UNITS: a header line port,Combo17,... and a "
+      "line per tracker with its port and its own values. An empty cell takes the option's.",
+      "UNITS");
+  const QCommandLineOption json("json", "Print the fields as JSON (one tracker).");
+  const QCommandLineOption showPass("show-pass", "Print the passcode instead of *****.");
+  parser.addOptions({port, callsign, ssid, pass, server, units, json, showPass});
+  if (const auto status =
+          parseArguments(parser, kName,
+                         "(--port PORT ... | --units UNITS) --callsign C --ssid S --pass N|- "
+                         "--server H [--json] [--show-pass]",
+                         arguments))
+    return *status;
+  if (!parser.positionalArguments().isEmpty())
+    return wrongUsage(kName, "unexpected argument " + parser.positionalArguments().front());
+  const Units trackers = collectUnits(kName, parser, port, &units, gprsHeaderProblem);
+  if (trackers.exitStatus) return *trackers.exitStatus;
+  if (trackers.isFleet() && parser.isSet(json))
+    return wrongUsage(kName, "--json prints one tracker's fields; for several a table is printed");
+
+  const Form fields;
+  const QList<GprsInput> inputs = {
+      {&callsign, &fields.Text27, &GprsSettings::callsign},
+      {&ssid, &fields.Combo17, &GprsSettings::ssid},
+      {&pass, &fields.Text25, &GprsSettings::passcode},
+      {&server, &fields.Combo15, &GprsSettings::server},
+  };
+  int status = kSuccess;
+  const std::optional<QList<GprsSettings>> settings =
+      settingsOfEach(parser, inputs, trackers, status);
+  if (!settings) return status;
+  if (!trackers.isFleet())
+    return writeOne(trackers.units.front(), settings->front(), parser.isSet(json),
+                    parser.isSet(showPass));
+  return writeFleet(trackers.units, *settings);
 }
 
 }  // namespace
 
 Command gprsWriteCommand() {
-  return {"gprs-write", "store APRS-IS settings in the tracker's GPRS modem", run};
+  return {"gprs-write", "store APRS-IS settings in the GPRS modem of one tracker or many", run};
 }
 
 }  // namespace trakon6::ctl

@@ -1,6 +1,9 @@
 // trakon6ctl: the window's operations without a window, on the same field model, so that what
 // it writes is byte for byte what the window writes.
 
+#include <algorithm>
+#include <cstring>
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -13,8 +16,13 @@ namespace {
 void printOverview(QTextStream& out) {
   out << "Usage: trakon6ctl COMMAND [options]\n\n"
          "The operations of the Trakon6 configuration window, for scripts.\n\nCommands:\n";
+  qsizetype width = 0;
   for (const Command& command : commands())
-    out << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary << '\n';
+    width = std::max(width, qsizetype(strlen(command.name)));
+  // Two blanks after the longest name.
+  for (const Command& command : commands())
+    out << "  " << QString::fromLatin1(command.name).leftJustified(width + 2) << command.summary
+        << '\n';
   out << "\nRun 'trakon6ctl COMMAND --help' for the options of a command, 'trakon6ctl --version'\n"
          "for the version.\n";
 }

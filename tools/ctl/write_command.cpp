@@ -1,5 +1,8 @@
-// trakon6ctl write --port PORT FILE: "Load file" with FILE, then "Write Config" to the tracker on
-// PORT, through the same operations as the window. Real clock, real serial port.
+// trakon6ctl write --port PORT FILE [--set CONTROL=VALUE ...]: "Load file" with FILE, each value
+// given as the user gives it in the window, then "Write Config" to the tracker on PORT, through
+// the same operations as the window. With --port repeated, or with the ports and each tracker's
+// own values from --units, the trackers are written at the same time and a table tells how
+// each ended. Real clock, real serial ports.
 
 #include <unistd.h>
 
@@ -7,17 +10,25 @@
 #include <QTextStream>
 
 #include "command_line.h"
+#include "fleet.h"
 #include "headless_tracker.h"
 #include "serial/session.h"
 #include "transfer/file_picker.h"
 #include "transfer/setup_file_operations.h"
 #include "transfer/write_config.h"
+#include "transfer/write_sequence.h"
 
 namespace trakon6::ctl {
 
 namespace {
 
 const QString kName = QStringLiteral("write");
+
+// What every tracker of the call is given: the setup file and the values for all.
+struct WriteRequest {
+  QString file;
+  QList<UserEdit> values;
+};
 
 // Every status text on a line of its own on standard error; on a terminal, below them, the
 // progress on one line: "writing 5/27".
@@ -36,43 +47,126 @@ void echoStatusAndProgress(Form& form, WriteConfig& write) {
   QObject::connect(&write, &WriteConfig::finished, [] { QTextStream(stderr) << "\r\033[K"; });
 }
 
+// Makes the tracker's form ready as the user would in the window: "Load file" with the setup
+// file, then each value for all, then the tracker's own. Nothing when it is ready; otherwise
+// the exit status, with the reason on standard error.
+std::optional<int> prepare(HeadlessTracker& tracker, const WriteRequest& request,
+                           const Unit& unit) {
+  Form& form = tracker.form;
+  FixedFilePicker picker(QFileInfo(request.file).absoluteFilePath());
+  const FileOutcome loaded =
+      loadFile(form, tracker.operations.session().lineBuffer(), picker, programFolder());
+  if (loaded != FileOutcome::Done) {
+    QTextStream(stderr) << form.Label19.text() << '\n';
+    return exitStatusOf(loaded);
+  }
+  for (const UserEdit& edit : request.values) {
+    if (const std::optional<QString> refusal = applyUserEdit(form, edit))
+      return wrongUsage(kName, "--set " + edit.control + '=' + edit.value + ": " + *refusal);
+  }
+  for (const UserEdit& edit : unit.values) {
+    if (const std::optional<QString> refusal = applyUserEdit(form, edit))
+      return wrongUsage(kName,
+                        unit.origin + ": " + edit.control + '=' + edit.value + ": " + *refusal);
+  }
+  return std::nullopt;
+}
+
+// One tracker's write: "Write Config", and how it ended.
+QCoro::Task<UnitResult> writeTracker(HeadlessTracker& tracker, const Unit& unit) {
+  Form& form = tracker.form;
+  // The file names what to write, so no read or Load Default has to unlock the button first.
+  form.Command2.setEnabled(true);
+  const DialogueResult written = co_await awaitDialogue(tracker.operations, Dialogue::WriteConfig,
+                                                        [&form] { form.Command2.click(); });
+  co_return UnitResult{unit.port, callsignSsid(form.Text1.text(), form.Combo5.text()),
+                       exitStatusOf(written), written.message};
+}
+
+// One tracker, as the window does it: its status texts on standard error, no table.
+int writeOne(const WriteRequest& request, const Unit& unit) {
+  HeadlessTracker tracker(unit.port);
+  if (const std::optional<int> status = prepare(tracker, request, unit)) return *status;
+  echoStatusAndProgress(tracker.form, tracker.operations.writeConfig());
+  return QCoro::waitFor(writeTracker(tracker, unit)).exitStatus;
+}
+
+// Every tracker made ready and checked before the first is written, so that a value one of
+// them refuses, or a check that would refuse its write, leaves them all unwritten; then all at
+// once, and the table.
+int writeFleet(const WriteRequest& request, const QList<Unit>& units) {
+  Fleet fleet(units);
+  for (qsizetype i = 0; i < fleet.size(); ++i) {
+    if (const std::optional<int> status = prepare(fleet.tracker(i), request, fleet.unit(i)))
+      return *status;
+    if (const WriteSequence sequence = writeSequence(fleet.tracker(i).form); !sequence.ok()) {
+      QTextStream(stderr) << "trakon6ctl write: " << fleet.unit(i).named() << ": "
+                          << QString(sequence.refusal).replace("\r\n", "\n") << '\n';
+      return kOperationFailed;
+    }
+  }
+  const QList<UnitResult> results = fleet.runAtOnce(
+      [&fleet](qsizetype i) { return writeTracker(fleet.tracker(i), fleet.unit(i)); },
+      QStringLiteral("writing"));
+  QTextStream(stdout) << resultsTable(results);
+  return fleetExitStatus(results);
+}
+
 int run(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      "Loads the setup file FILE as the window's Load file does, and writes it to the tracker as "
-      "Write Config does. Exit status 1 when a check refused the write, the load stopped or the "
-      "tracker did not acknowledge, 3 when the port cannot be opened, 4 when the file cannot be "
-      "read.");
+      "Loads the setup file FILE as the window's Load file does, gives each --set as the user "
+      "would type, pick or tick it, and writes the result to the tracker as Write Config does. "
+      "With several --port, or --units, every tracker is written at the same time, each with "
+      "its own values from the units file, and a table on standard output shows the port, the "
+      "callsign-SSID written and the result of each.\n\nExit status 1 when a check refused the "
+      "write, the load stopped or the tracker did not acknowledge, 2 for a value the window "
+      "would not take, 3 when the port cannot be opened, 4 when a file cannot be read. For "
+      "several trackers: 0 when every one acknowledged, otherwise 3 when a port could not be "
+      "opened, else 1; a value or a check that refuses one tracker refuses them all before any "
+      "is written.");
   parser.addPositionalArgument("FILE", "The setup file to write.");
-  const QCommandLineOption port("port", "The tracker's serial port: COMn or a device path.",
-                                "PORT");
-  parser.addOption(port);
-  if (const auto status = parseArguments(parser, kName, "--port PORT FILE", arguments))
+  const QCommandLineOption port(
+      "port", "The tracker's serial port: COMn or a device path. May be repeated.", "PORT");
+  const QCommandLineOption set(
+      "set",
+      "Give CONTROL (a control name such as Text1, Combo5, Check2, Option2, Slider3) the VALUE: "
+      "text as typed or a list entry, 0 or 1 for a check box, the option's index, the slider's "
+      "value. May be repeated; applied in order, after FILE.",
+      "CONTROL=VALUE");
+  const QCommandLineOption units(
+      "units",
+      "Write the trackers listed in the CSV file UNITS: a header line port,CONTROL,... and a "
+      "line per tracker with its port and its own values, given after FILE and every --set. "
+      "An empty cell keeps the value.",
+      "UNITS");
+  parser.addOptions({port, set, units});
+  if (const auto status = parseArguments(
+          parser, kName, "(--port PORT ... | --units UNITS) [--set CONTROL=VALUE ...] FILE",
+          arguments))
     return *status;
   const QStringList files = parser.positionalArguments();
   if (files.size() != 1 || files.front().isEmpty())
     return wrongUsage(kName, "expects exactly one FILE");
-  if (parser.value(port).isEmpty()) return wrongUsage(kName, "needs --port PORT");
-
-  HeadlessTracker tracker(parser.value(port));
-  Form& form = tracker.form;
-  echoStatusAndProgress(form, tracker.operations.writeConfig());
-  FixedFilePicker picker(QFileInfo(files.front()).absoluteFilePath());
-  const FileOutcome loaded =
-      loadFile(form, tracker.operations.session().lineBuffer(), picker, programFolder());
-  if (loaded != FileOutcome::Done) return exitStatusOf(loaded);
-
-  // The file names what to write, so no read or Load Default has to unlock the button first.
-  form.Command2.setEnabled(true);
-  const DialogueResult result =
-      runDialogue(tracker.operations, Dialogue::WriteConfig, form.Command2);
-  return exitStatusOf(result);
+  WriteRequest request{files.front(), {}};
+  for (const QString& assignment : parser.values(set)) {
+    const std::optional<UserEdit> edit = parseUserEdit(assignment);
+    if (!edit) return wrongUsage(kName, "--set needs CONTROL=VALUE, not " + assignment);
+    request.values << *edit;
+  }
+  const Form names;
+  const Units trackers = collectUnits(kName, parser, port, &units, [&names](const QString& header) {
+    return names.find(header) ? QString() : QStringLiteral("names no control");
+  });
+  if (trackers.exitStatus) return *trackers.exitStatus;
+  if (!trackers.isFleet()) return writeOne(request, trackers.units.front());
+  return writeFleet(request, trackers.units);
 }
 
 }  // namespace
 
 Command writeCommand() {
-  return {"write", "write a setup file to the tracker", run};
+  return {"write", "write a setup file to one tracker or many", run};
 }
 
 }  // namespace trakon6::ctl
