@@ -3,9 +3,6 @@
 // typing would, presses "Save and Write", waits for the modem's answer to refill the fields,
 // prints them and leaves the tab again. Real clock, real serial port.
 
-#include <termios.h>
-#include <unistd.h>
-
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -13,58 +10,17 @@
 #include "form/form.h"
 #include "form/text_rules.h"
 #include "form/typing.h"
+#include "gprs/aprs_is_passcode.h"
 #include "gprs/modem_commands.h"
 #include "gprs_tab.h"
 #include "headless_tracker.h"
+#include "login_options.h"
 
 namespace trakon6::ctl {
 
 namespace {
 
 const QString kName = QStringLiteral("gprs-write");
-const QString kFromStandardInput = QStringLiteral("-");
-
-// A character that can be typed into a field and carried by the port's single-byte character
-// set: no control character, nothing beyond Latin-1.
-bool isTypable(QChar character) {
-  const char16_t code = character.unicode();
-  return (code >= 0x20 && code < 0x7f) || (code >= 0xa0 && code <= 0xff);
-}
-
-// Why typing could not leave `text` in `field`; empty when it could.
-QString untypable(const TextField& field, const QString& text) {
-  for (const QChar character : text) {
-    if (!isTypable(character)) return QStringLiteral("holds a character that cannot be typed");
-  }
-  if (field.typedLimit() > 0 && text.size() > field.typedLimit())
-    return QStringLiteral("takes at most %1 characters").arg(field.typedLimit());
-  if (field.keyFilter() && filterTypedText(text, field.keyFilter()) != text)
-    return QStringLiteral("takes the digits 0 to 9 only");
-  if (field.row().trimsBlanks && trimBlanks(text) != text)
-    return QStringLiteral("cannot begin or end with a blank");
-  return QString();
-}
-
-// One line from standard input, without its line end. On a terminal it asks for the passcode
-// and does not echo it.
-QString readPasscode() {
-  const bool terminal = ::isatty(STDIN_FILENO);
-  termios before{};
-  if (terminal && ::tcgetattr(STDIN_FILENO, &before) == 0) {
-    QTextStream(stderr) << "Passcode: " << Qt::flush;
-    termios hidden = before;
-    hidden.c_lflag &= ~tcflag_t(ECHO);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &hidden);
-  }
-  QTextStream in(stdin);
-  QString line = in.readLine();
-  if (terminal) {
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &before);
-    QTextStream(stderr) << '\n';
-  }
-  if (line.endsWith(u'\r')) line.chop(1);
-  return line;
-}
 
 bool showsWritten(const Form& form, const GprsSettings& written) {
   return form.Text27.text() == written.callsign && form.Combo17.text() == written.ssid &&
@@ -121,6 +77,12 @@ int run(const QStringList& arguments) {
     if (const QString problem = untypable(*field, text); !problem.isEmpty())
       return wrongUsage(kName, "--" + option->names().front() + ' ' + problem);
   }
+  // The window asks first; a script is told, and the login is written as asked.
+  if (!passcodeBelongsTo(settings.passcode, settings.callsign))
+    QTextStream(stderr) << "trakon6ctl gprs-write: the passcode does not belong to the callsign "
+                        << settings.callsign
+                        << ": APRS-IS servers will take this login as unverified, and the "
+                           "tracker's positions will not reach the network. Writing it anyway.\n";
 
   const DialogueResult entered = enterGprsTab(tracker);
   if (!entered.succeeded()) {

@@ -13,8 +13,13 @@ namespace {
 void printOverview(QTextStream& out) {
   out << "Usage: trakon6ctl COMMAND [options]\n\n"
          "The operations of the Trakon6 configuration window, for scripts.\n\nCommands:\n";
+  // The summaries in one column, two blanks right of the longest name.
+  qsizetype width = 0;
   for (const Command& command : commands())
-    out << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary << '\n';
+    width = qMax(width, qsizetype(qstrlen(command.name)) + 2);
+  for (const Command& command : commands())
+    out << "  " << QString::fromLatin1(command.name).leftJustified(width) << command.summary
+        << '\n';
   out << "\nRun 'trakon6ctl COMMAND --help' for the options of a command, 'trakon6ctl --version'\n"
          "for the version.\n";
 }

@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "headless_tracker.h"
 #include "serial/read_config.h"
+#include "transfer/read_backups.h"
 
 namespace trakon6::ctl {
 
@@ -51,6 +52,8 @@ int run(const QStringList& arguments) {
 
   HeadlessTracker tracker(parser.value(port));
   Form& form = tracker.form;
+  // The read is kept with the window's, where its Load file offers them.
+  tracker.operations.setBackupFolder(ReadBackups::defaultFolder());
   showProgressOnTerminal(tracker.operations.readConfig());
 
   const DialogueResult result =

@@ -12,6 +12,7 @@
 #include "transfer/file_picker.h"
 #include "transfer/setup_file_operations.h"
 #include "transfer/write_config.h"
+#include "transfer/write_verification.h"
 
 namespace trakon6::ctl {
 
@@ -36,18 +37,29 @@ void echoStatusAndProgress(Form& form, WriteConfig& write) {
   QObject::connect(&write, &WriteConfig::finished, [] { QTextStream(stderr) << "\r\033[K"; });
 }
 
+// Every field the read-back did not give back, one a line, named as in the window.
+void reportDifferences(const WriteVerification& verification) {
+  QTextStream err(stderr);
+  for (const QString& title : verification.differingTitles())
+    err << "trakon6ctl write: not as written: " << title << '\n';
+}
+
 int run(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Loads the setup file FILE as the window's Load file does, and writes it to the tracker as "
-      "Write Config does. Exit status 1 when a check refused the write, the load stopped or the "
-      "tracker did not acknowledge, 3 when the port cannot be opened, 4 when the file cannot be "
-      "read.");
+      "Write Config does. Exit status 1 when a check refused the write, the load stopped, the "
+      "tracker did not acknowledge or (with --verify) gives other values back, 3 when the port "
+      "cannot be opened, 4 when the file cannot be read.");
   parser.addPositionalArgument("FILE", "The setup file to write.");
   const QCommandLineOption port("port", "The tracker's serial port: COMn or a device path.",
                                 "PORT");
   parser.addOption(port);
-  if (const auto status = parseArguments(parser, kName, "--port PORT FILE", arguments))
+  const QCommandLineOption verify(
+      "verify",
+      "Read the tracker back after the write and compare; exit status 1 when a field differs.");
+  parser.addOption(verify);
+  if (const auto status = parseArguments(parser, kName, "--port PORT [--verify] FILE", arguments))
     return *status;
   const QStringList files = parser.positionalArguments();
   if (files.size() != 1 || files.front().isEmpty())
@@ -56,6 +68,7 @@ int run(const QStringList& arguments) {
 
   HeadlessTracker tracker(parser.value(port));
   Form& form = tracker.form;
+  tracker.operations.setVerifyAfterWrite(parser.isSet(verify));
   echoStatusAndProgress(form, tracker.operations.writeConfig());
   FixedFilePicker picker(QFileInfo(files.front()).absoluteFilePath());
   const FileOutcome loaded =
@@ -66,6 +79,7 @@ int run(const QStringList& arguments) {
   form.Command2.setEnabled(true);
   const DialogueResult result =
       runDialogue(tracker.operations, Dialogue::WriteConfig, form.Command2);
+  if (result.outcome == Outcome::Differs) reportDifferences(tracker.operations.writeVerification());
   return exitStatusOf(result);
 }
 
