@@ -159,10 +159,11 @@ class DesktopConventionsTest : public QObject {
         "Text8", "Text9", "Text14", "Text11", "Text12", "Text13", "Text15", "Combo16", "Slider2",
         "Slider1",
         // Config, then Exit
-        "CmbCommPort", "Command1", "Command2", "Command0", "Command4", "Command5", "Command3",
+        "CmbCommPort", "Command1", "Command2", "Command0", "Command4", "Command5", "checkVerify",
+        "Command3",
         // GPRS SETUP
         "Text27", "Combo17", "Text25", "Combo15", "Text20", "Command8", "Command6", "Command7",
-        "Text24"};
+        "buttonLoginTest", "Text24"};
     QCOMPARE(tabChain(), expected);
 
     // Shown, the traffic display comes last.

@@ -142,6 +142,38 @@ class FileDialogsTest : public QObject {
     QCOMPARE(dialogFolder(program.filePath("gone"), program.path()), program.path());
   }
 
+  // The kept reads are one click away when loading: their folder joins the places of the side
+  // bar, after the ones the dialog offers itself; saving offers no such place.
+  void openDialogOffersTheKeptReads() {
+    QTemporaryDir program;
+    QTemporaryDir kept;
+    QList<QUrl> defaults;
+    QList<QUrl> offered;
+    for (FilePicker::Purpose purpose : {FilePicker::Purpose::Open, FilePicker::Purpose::Save}) {
+      FileDialogPicker picker(nullptr, nullptr, kept.path());
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) qFatal("no file dialog open");
+        offered = dialog->sidebarUrls();
+        dialog->reject();
+      });
+      picker.pick(purpose == FilePicker::Purpose::Open ? loadFileRequest(program.path())
+                                                       : saveFileRequest(program.path()));
+      if (purpose == FilePicker::Purpose::Open) {
+        QCOMPARE(offered.last(), QUrl::fromLocalFile(kept.path()));
+        defaults = offered.mid(0, offered.size() - 1);
+        QVERIFY(!defaults.isEmpty());
+      } else {
+        QCOMPARE(offered, defaults);
+      }
+    }
+    // A folder that does not exist yet (no read kept so far) is not offered.
+    QFileDialog dialog;
+    const QList<QUrl> before = dialog.sidebarUrls();
+    offerPlace(dialog, kept.filePath("none yet"));
+    QCOMPARE(dialog.sidebarUrls(), before);
+  }
+
   void installedProgramsDialogsOpenAtHome() {
     QTemporaryDir program;
     QDir(program.path()).mkdir("bin");
