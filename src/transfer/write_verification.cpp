@@ -84,7 +84,7 @@ void WriteVerification::start(const CarriedValues& written) {
   connect(&readBack.Label19, &Field::changed, this,
           [this, &label = readBack.Label19] { session_.form().Label19.setText(label.text()); });
   connect(&reader_->read, &ReadConfig::finished, this, &WriteVerification::readBackEnded);
-  readBack.Command1.click();
+  reader_->read.click();
 }
 
 void WriteVerification::readBackEnded(const DialogueResult& result) {

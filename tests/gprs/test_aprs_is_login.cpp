@@ -217,7 +217,7 @@ class AprsIsLoginChecks : public QObject {
     QTRY_COMPARE(finished.count(), 1);
     const auto result = finished.first().first().value<LoginTestResult>();
     QCOMPARE(int(result.verdict), verdict);
-    const QString expected = told.arg(server.port());
+    const QString expected = QString(told).replace("%1", QString::number(server.port()));
     QCOMPARE(result.message, expected);
     QCOMPARE(rig.form.Text24.text(),
              QString("APRS-IS login test: BG7ABC-9 at 127.0.0.1 port %1 ......\r\n%2")
@@ -254,7 +254,8 @@ class AprsIsLoginChecks : public QObject {
     // The stand-in answers in this process: wait without blocking it.
     QTRY_VERIFY_WITH_TIMEOUT(ctl.state() == QProcess::NotRunning, 20000);
     QCOMPARE(server.login, kLoginLine);
-    QCOMPARE(QString::fromUtf8(ctl.readAllStandardOutput()), told.arg(server.port()));
+    QCOMPARE(QString::fromUtf8(ctl.readAllStandardOutput()),
+             told.replace("%1", QString::number(server.port())));
     QCOMPARE(ctl.exitCode(), exitCode);
   }
 

@@ -116,7 +116,7 @@ class ReadBackupsTest : public QObject {
     QTemporaryDir kept;
     Form form;
     loadDefault(form);
-    form.Text10.setText("12345");  // a delay of five digits has no line that reads back
+    form.Text1.setText("BG7ABCD");  // a callsign of seven has no line that reads back
     QVERIFY(!ReadBackups(kept.path()).keep(form, kMay1st));
     QCOMPARE(filesIn(kept.path()), QStringList());
   }
@@ -141,7 +141,7 @@ class ReadBackupsTest : public QObject {
   // The window and trakon6ctl keep their reads in the same place: "backups" in the window
   // program's data folder, whichever program asks.
   void keptReadsLiveInTheWindowProgramsDataFolder() {
-    QStandardPaths::setTestMode(true);
+    QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName("trakon6-config");
     const QString window = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCoreApplication::setApplicationName("trakon6ctl");

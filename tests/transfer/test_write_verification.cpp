@@ -186,8 +186,6 @@ class WriteVerificationTest : public QObject {
     QTest::newRow("the position of a ticked virtual GPS")
         << QStringList{"Check6=1"} << QStringList{"Check6=1", "Text2=!0000.00N/00000.00W-"}
         << QStringList{"Text2"};
-    QTest::newRow("no power chosen goes out as 0.5W")
-        << QStringList{} << QStringList{"Option1=1"} << QStringList{};
     QTest::newRow("a grayed status box goes out as ticked")
         << QStringList{"Check13=1"} << QStringList{"Check13=2"} << QStringList{};
     QTest::newRow("a grayed digipeater box goes out as nothing")

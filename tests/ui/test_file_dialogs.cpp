@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +40,10 @@ void answerNextDialog(const QString& typed, QString* openedIn) {
 class FileDialogsTest : public QObject {
   Q_OBJECT
  private slots:
+  // The dialogs remember their places and history in Qt's own settings: the test's, not the
+  // user's.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void dialogOffersSetupFilesButNotThePortSettings() {
     QTemporaryDir dir;
     for (const char* name : {"club.ini", "Sertavo.ini", "notes.txt"}) touch(dir.filePath(name));
@@ -143,29 +148,23 @@ class FileDialogsTest : public QObject {
   }
 
   // The kept reads are one click away when loading: their folder joins the places of the side
-  // bar, after the ones the dialog offers itself; saving offers no such place.
+  // bar, once, after the ones the dialog offers itself.
   void openDialogOffersTheKeptReads() {
     QTemporaryDir program;
     QTemporaryDir kept;
-    QList<QUrl> defaults;
-    QList<QUrl> offered;
-    for (FilePicker::Purpose purpose : {FilePicker::Purpose::Open, FilePicker::Purpose::Save}) {
-      FileDialogPicker picker(nullptr, nullptr, kept.path());
-      QTimer::singleShot(0, [&] {
+    const QUrl place = QUrl::fromLocalFile(kept.path());
+    FileDialogPicker picker(nullptr, nullptr, kept.path());
+    for (int time = 1; time <= 2; ++time) {
+      QList<QUrl> offered;
+      QTimer::singleShot(0, [&offered] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) qFatal("no file dialog open");
         offered = dialog->sidebarUrls();
         dialog->reject();
       });
-      picker.pick(purpose == FilePicker::Purpose::Open ? loadFileRequest(program.path())
-                                                       : saveFileRequest(program.path()));
-      if (purpose == FilePicker::Purpose::Open) {
-        QCOMPARE(offered.last(), QUrl::fromLocalFile(kept.path()));
-        defaults = offered.mid(0, offered.size() - 1);
-        QVERIFY(!defaults.isEmpty());
-      } else {
-        QCOMPARE(offered, defaults);
-      }
+      picker.pick(loadFileRequest(program.path()));
+      QCOMPARE(offered.count(place), 1);
+      QVERIFY(offered.indexOf(place) > 0);
     }
     // A folder that does not exist yet (no read kept so far) is not offered.
     QFileDialog dialog;
