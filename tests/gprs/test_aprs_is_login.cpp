@@ -111,23 +111,40 @@ class AprsIsLoginChecks : public QObject {
     QTest::addColumn<QString>("callsign");
     QTest::addColumn<QString>("passcode");
     QTest::addColumn<bool>("belongs");
-    QTest::newRow("NOCALL") << "NOCALL" << "12960" << true;
-    QTest::newRow("W5ISP") << "W5ISP" << "15748" << true;
-    QTest::newRow("TESTCALL") << "TESTCALL" << "31742" << true;
-    QTest::newRow("N0CALL") << "N0CALL" << "13023" << true;
-    QTest::newRow("SUCHCALL") << "SUCHCALL" << "27890" << true;
-    QTest::newRow("MUCHSIGN") << "MUCHSIGN" << "27128" << true;
-    QTest::newRow("WOW, odd length") << "WOW" << "29613" << true;
-    QTest::newRow("SSID ignored") << "W5ISP-1" << "15748" << true;
-    QTest::newRow("two-digit SSID ignored") << "TESTCALL-12" << "31742" << true;
-    QTest::newRow("lower case as upper case") << "w5isp" << "15748" << true;
-    QTest::newRow("mixed case") << "tEsTcAlL" << "31742" << true;
-    QTest::newRow("a leading zero, as the servers read it") << "NOCALL" << "012960" << true;
-    QTest::newRow("one off") << "NOCALL" << "12961" << false;
-    QTest::newRow("another callsign's") << "W5ISP" << "12960" << false;
-    QTest::newRow("empty") << "NOCALL" << "" << false;
-    QTest::newRow("receive-only -1") << "NOCALL" << "-1" << false;
-    QTest::newRow("not a number") << "NOCALL" << "1296O" << false;
+    QTest::newRow("NOCALL") << "NOCALL"
+                            << "12960" << true;
+    QTest::newRow("W5ISP") << "W5ISP"
+                           << "15748" << true;
+    QTest::newRow("TESTCALL") << "TESTCALL"
+                              << "31742" << true;
+    QTest::newRow("N0CALL") << "N0CALL"
+                            << "13023" << true;
+    QTest::newRow("SUCHCALL") << "SUCHCALL"
+                              << "27890" << true;
+    QTest::newRow("MUCHSIGN") << "MUCHSIGN"
+                              << "27128" << true;
+    QTest::newRow("WOW, odd length") << "WOW"
+                                     << "29613" << true;
+    QTest::newRow("SSID ignored") << "W5ISP-1"
+                                  << "15748" << true;
+    QTest::newRow("two-digit SSID ignored") << "TESTCALL-12"
+                                            << "31742" << true;
+    QTest::newRow("lower case as upper case") << "w5isp"
+                                              << "15748" << true;
+    QTest::newRow("mixed case") << "tEsTcAlL"
+                                << "31742" << true;
+    QTest::newRow("a leading zero, as the servers read it") << "NOCALL"
+                                                            << "012960" << true;
+    QTest::newRow("one off") << "NOCALL"
+                             << "12961" << false;
+    QTest::newRow("another callsign's") << "W5ISP"
+                                        << "12960" << false;
+    QTest::newRow("empty") << "NOCALL"
+                           << "" << false;
+    QTest::newRow("receive-only -1") << "NOCALL"
+                                     << "-1" << false;
+    QTest::newRow("not a number") << "NOCALL"
+                                  << "1296O" << false;
   }
   void passcodeBelongsToItsCallsign() {
     QFETCH(QString, callsign);

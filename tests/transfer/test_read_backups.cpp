@@ -94,10 +94,9 @@ class ReadBackupsTest : public QObject {
       form.Text1.setText(day % 2 ? "BG7ABC" : "DL1AB");
       QVERIFY(backups.keep(form, QDateTime(QDate(2024, 5, day), QTime(9, 0))));
     }
-    QCOMPARE(filesIn(kept.path()), QStringList({"BG7ABC-9_2024-05-03_09-00-00.ini",
-                                                "BG7ABC-9_2024-05-05_09-00-00.ini",
-                                                "DL1AB-9_2024-05-04_09-00-00.ini",
-                                                "my club settings.ini"}));
+    QCOMPARE(filesIn(kept.path()),
+             QStringList({"BG7ABC-9_2024-05-03_09-00-00.ini", "BG7ABC-9_2024-05-05_09-00-00.ini",
+                          "DL1AB-9_2024-05-04_09-00-00.ini", "my club settings.ini"}));
     QCOMPARE(ReadBackups::kKept, 200);
   }
 
@@ -125,11 +124,18 @@ class ReadBackupsTest : public QObject {
     QTest::addColumn<QString>("callsign");
     QTest::addColumn<QString>("ssid");
     QTest::addColumn<QString>("name");
-    QTest::newRow("callsign and SSID") << "BG7ABC" << "12" << "BG7ABC-12_2024-05-01_14-03-22.ini";
-    QTest::newRow("no SSID") << "BG7ABC" << "" << "BG7ABC_2024-05-01_14-03-22.ini";
-    QTest::newRow("no callsign") << "" << "9" << "unnamed-9_2024-05-01_14-03-22.ini";
-    QTest::newRow("characters a file name cannot hold")
-        << "../A:B" << "*" << "___A_B-__2024-05-01_14-03-22.ini";
+    QTest::newRow("callsign and SSID") << "BG7ABC"
+                                       << "12"
+                                       << "BG7ABC-12_2024-05-01_14-03-22.ini";
+    QTest::newRow("no SSID") << "BG7ABC"
+                             << ""
+                             << "BG7ABC_2024-05-01_14-03-22.ini";
+    QTest::newRow("no callsign") << ""
+                                 << "9"
+                                 << "unnamed-9_2024-05-01_14-03-22.ini";
+    QTest::newRow("characters a file name cannot hold") << "../A:B"
+                                                        << "*"
+                                                        << "___A_B-__2024-05-01_14-03-22.ini";
   }
   void fileNameIsSafe() {
     QFETCH(QString, callsign);

@@ -137,8 +137,8 @@ class WriteVerificationTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::newRow("no answer") << true << int(Outcome::NoAnswer)
                                << "Write not verified: the tracker did not answer the read-back.";
-    QTest::newRow("tracker pulled out") << false << int(Outcome::LinkLost)
-                                        << "Write not verified: Connection lost";
+    QTest::newRow("tracker pulled out")
+        << false << int(Outcome::LinkLost) << "Write not verified: Connection lost";
   }
   void readBackThatFailsSaysSo() {
     QFETCH(bool, silentAfterWrite);
@@ -191,8 +191,7 @@ class WriteVerificationTest : public QObject {
     QTest::newRow("a grayed digipeater box goes out as nothing")
         << QStringList{"Check2=1"} << QStringList{"Check2=2"} << QStringList{"Check2"};
     QTest::newRow("callsign and comment")
-        << QStringList{} << QStringList{"Text1=DL1AB", "Text7=73"}
-        << QStringList{"Text1", "Text7"};
+        << QStringList{} << QStringList{"Text1=DL1AB", "Text7=73"} << QStringList{"Text1", "Text7"};
   }
   void whatAWriteCarries() {
     QFETCH(QStringList, first);
@@ -217,8 +216,7 @@ class WriteVerificationTest : public QObject {
     loadDefault(read);
     QCOMPARE(testing::assign(written, {"Check2=1", "Check5=2", "Text1=DL1AB"}), QString());
     QCOMPARE(testing::assign(read, {"Check2=2", "Check5=1", "Text1=NOCALL"}), QString());
-    QCOMPARE(fieldsNotGivenBack(carriedValues(written), carriedValues(read)),
-             QStringList{"Text1"});
+    QCOMPARE(fieldsNotGivenBack(carriedValues(written), carriedValues(read)), QStringList{"Text1"});
   }
 
   // After a read every field the user changes is one a write will change; the marks clear
@@ -240,8 +238,8 @@ class WriteVerificationTest : public QObject {
     rig.form.Text1.setText("NOCALL");
     QCOMPARE(differences.differingFields(), QStringList{"Text7"});
     rig.form.Combo1.setText("");  // Path2 and Path3 go dark behind it: three paths change
-    QCOMPARE(differences.differingFields(),
-             QStringList({"Text7", "Combo1", "Combo9", "Combo10", "Combo11", "Combo12", "Combo13"}));
+    QCOMPARE(differences.differingFields(), QStringList({"Text7", "Combo1", "Combo9", "Combo10",
+                                                         "Combo11", "Combo12", "Combo13"}));
     rig.form.Combo1.setText("WIDE1");
 
     QCOMPARE(rig.write().outcome, Outcome::Succeeded);
