@@ -28,7 +28,7 @@ bool passcodeBelongsTo(const QString& passcode, const QString& callsign) {
   if (passcode.isEmpty()) return false;
   for (const QChar c : passcode)
     if (c < u'0' || c > u'9') return false;
-  // More digits than any passcode has cannot be one, whatever zeros lead them.
+  // A number too large for an int is no passcode.
   bool isNumber = false;
   const int given = passcode.toInt(&isNumber);
   return isNumber && given == serverPasscode(callsign);

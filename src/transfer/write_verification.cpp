@@ -49,7 +49,13 @@ struct WriteVerification::Reader {
 };
 
 WriteVerification::WriteVerification(Session& session, QObject* parent)
-    : QObject(parent), session_(session) {}
+    : QObject(parent), session_(session) {
+  // Another operation closed the port under the read-back (Exit answered No, the window
+  // closing): the verification ends with it.
+  connect(&session_, &Session::closed, this, [this] {
+    if (running_) end(Outcome::PortClosed, kNotVerified + QStringLiteral("the port was closed."));
+  });
+}
 
 WriteVerification::~WriteVerification() = default;
 

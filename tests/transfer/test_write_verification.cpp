@@ -169,6 +169,23 @@ class WriteVerificationTest : public QObject {
     }
   }
 
+  // The window closing during the read-back closes the port: the verification ends at once.
+  void portClosedUnderTheReadBackEndsIt() {
+    VerifyRig rig;
+    rig.form.Command2.click();
+    rig.clock.advance(kWriteEnds + 1000ms);
+    QVERIFY(rig.session.isOpen());
+    rig.operations.unload();
+    QCOMPARE(rig.results.size(), 1);
+    QCOMPARE(rig.results.first().outcome, Outcome::PortClosed);
+    QCOMPARE(rig.form.Label19.text(), QString("Write not verified: the port was closed."));
+    QVERIFY(rig.form.Command1.isEnabled());
+    const qsizetype sent = rig.sent.size();
+    QVERIFY(rig.clock.runUntilIdle());
+    QCOMPARE(rig.sent.size(), sent);
+    QCOMPARE(rig.results.size(), 1);
+  }
+
   // Two forms that write the same lines carry the same values, whatever their fields show.
   void whatAWriteCarries_data() {
     QTest::addColumn<QStringList>("first");
