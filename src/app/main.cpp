@@ -6,11 +6,14 @@
 #include <QCommandLineParser>
 
 #include "form/form.h"
+#include "gprs/gprs_dialogues.h"
 #include "operations/operations.h"
 #include "serial/clock.h"
 #include "serial/port_discovery.h"
 #include "serial/port_settings.h"
 #include "serial/serial_link.h"
+#include "transfer/read_backups.h"
+#include "ui/extra_controls.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/user_settings.h"
@@ -83,10 +86,16 @@ int main(int argc, char* argv[]) {
   UserSettings userSettings(UserSettings::defaultFilePath());
   MainWindow window(form);
   window.rememberIn(&userSettings);
-  FileDialogPicker picker(&window, &userSettings);
+  // Every read is kept, and the open dialog offers the kept reads.
+  const QString backupFolder = ReadBackups::defaultFolder();
+  operations.setBackupFolder(backupFolder);
+  FileDialogPicker picker(&window, &userSettings, backupFolder);
   operations.setFilePicker(&picker, QCoreApplication::applicationDirPath());
   MessageBoxExitQuestion exitQuestion(&window);
   operations.setExitQuestion(&exitQuestion);
+  MessageBoxUnverifiedLoginQuestion loginQuestion(&window);
+  operations.gprsDialogues().setUnverifiedLoginQuestion(&loginQuestion);
+  bindExtraControls(&window, operations, &userSettings);
 
   QObject::connect(&operations, &Operations::progress, &window,
                    [&window](Dialogue, int done, int steps) { window.showProgress(done, steps); });

@@ -1,6 +1,8 @@
 #include "gprs/gprs_dialogues.h"
 
 #include "form/form.h"
+#include "gprs/aprs_is_passcode.h"
+#include "gprs/unverified_login_question.h"
 #include "serial/session.h"
 
 namespace trakon6 {
@@ -28,8 +30,14 @@ void GprsDialogues::writeClicked() {
   if (running_) return;
   // The fields are taken as they are at the click.
   const Form& form = session_.form();
-  write(GprsSettings{form.Text27.text(), form.Combo17.text(), form.Text25.text(),
-                     form.Combo15.text()});
+  const GprsSettings settings{form.Text27.text(), form.Combo17.text(), form.Text25.text(),
+                              form.Combo15.text()};
+  if (unverifiedLoginQuestion_ && !passcodeBelongsTo(settings.passcode, settings.callsign)) {
+    if (!unverifiedLoginQuestion_->sendUnverifiedLogin(settings.callsign)) return;
+    // Another dialogue may have begun while the question was open.
+    if (running_) return;
+  }
+  write(settings);
 }
 
 QCoro::Task<> GprsDialogues::enterTab() {

@@ -22,6 +22,7 @@
 namespace trakon6 {
 
 class Session;
+class UnverifiedLoginQuestion;
 
 class GprsDialogues : public QObject {
   Q_OBJECT
@@ -35,6 +36,12 @@ class GprsDialogues : public QObject {
 
   // The dialogue that runs now, if any.
   const std::optional<Dialogue>& running() const { return running_; }
+
+  // From now on "Save and Write" asks `question` before it stores a passcode that does not
+  // belong to the callsign; on No it sends nothing and changes nothing. Null: it asks nothing.
+  void setUnverifiedLoginQuestion(UnverifiedLoginQuestion* question) {
+    unverifiedLoginQuestion_ = question;
+  }
 
  public slots:
   // The tab control now shows the other tab.
@@ -70,6 +77,7 @@ class GprsDialogues : public QObject {
   Session& session_;
   std::optional<Dialogue> running_;
   int lockedTab_ = -1;
+  UnverifiedLoginQuestion* unverifiedLoginQuestion_ = nullptr;
 };
 
 }  // namespace trakon6

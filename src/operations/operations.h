@@ -10,9 +10,11 @@
 #include <QString>
 
 #include "serial/dialogue_result.h"
+#include "transfer/carried_values.h"
 
 namespace trakon6 {
 
+class AprsIsLoginTest;
 class Clock;
 class ExitDialogue;
 class ExitQuestion;
@@ -23,7 +25,10 @@ class Link;
 class PortSettings;
 class ReadConfig;
 class Session;
+class TrackerDifferences;
 class WriteConfig;
+class WriteVerification;
+struct LoginTestResult;
 
 class Operations : public QObject {
   Q_OBJECT
@@ -48,6 +53,31 @@ class Operations : public QObject {
   // The window is closing: the port closes, nothing is sent.
   void unload();
 
+  // What guards a write beyond the window's own steps; each is off until asked for.
+  //
+  // Every successful Read Config keeps what it read as a setup file in `folder` (ReadBackups);
+  // empty: nothing is kept.
+  void setBackupFolder(const QString& folder) { backupFolder_ = folder; }
+  const QString& backupFolder() const { return backupFolder_; }
+  // After "Write successful !" the tracker is read back and compared with what was written;
+  // Write Config's `finished` then comes after the comparison, with its outcome: Succeeded for
+  // "Write verified", Differs, or the read-back's failure.
+  void setVerifyAfterWrite(bool on) { verifyAfterWrite_ = on; }
+  bool verifiesAfterWrite() const { return verifyAfterWrite_; }
+  WriteVerification& writeVerification() const { return *writeVerification_; }
+  // The fields whose value differs from what the tracker holds, known after a successful read
+  // or write.
+  TrackerDifferences& trackerDifferences() const { return *trackerDifferences_; }
+  // The APRS-IS login test of the "GPRS SETUP" tab, on the APRS-IS port unless a test names
+  // another.
+  AprsIsLoginTest& loginTest() const { return *loginTest_; }
+  void setAprsIsPort(quint16 port) { aprsIsPort_ = port; }
+
+ public slots:
+  // "Test" on the "GPRS SETUP" tab: logs in to the chosen server with the login of the GPRS
+  // fields, as the modem would, and tells the server's verdict in the GPRS display.
+  void testAprsIsLogin();
+
  signals:
   // A dialogue has come `done` of `steps` on its way (Read Config: handshake attempts, then dump
   // requests; Write Config: rows sent; the GPRS dialogues: commands sent).
@@ -59,6 +89,11 @@ class Operations : public QObject {
  private:
   void loadSetupFile();
   void saveSetupFile();
+  void readEnded(const DialogueResult& result);
+  void writeEnded(const DialogueResult& result);
+  void verificationEnded(const DialogueResult& result);
+  void loginTestEnded(const LoginTestResult& result);
+  void showInGprsDisplay(const QString& text);
 
   Form& form_;
   std::unique_ptr<Session> session_;
@@ -68,6 +103,14 @@ class Operations : public QObject {
   std::unique_ptr<ExitDialogue> exitDialogue_;
   FilePicker* filePicker_ = nullptr;
   QString programFolder_;
+
+  QString backupFolder_;
+  bool verifyAfterWrite_ = false;
+  CarriedValues written_;  // what the running or last write sends
+  std::unique_ptr<WriteVerification> writeVerification_;
+  std::unique_ptr<TrackerDifferences> trackerDifferences_;
+  std::unique_ptr<AprsIsLoginTest> loginTest_;
+  quint16 aprsIsPort_;
 };
 
 }  // namespace trakon6

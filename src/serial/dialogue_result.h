@@ -27,6 +27,7 @@ enum class Outcome {
   Stopped,          // the user stopped it
   LinkLost,         // the port stopped working while it ran
   PortClosed,       // another operation closed the port it ran on
+  Differs,          // a write's read-back shows other values than were written
 };
 
 struct DialogueResult {

@@ -33,12 +33,39 @@ const NumericSetting kNumericSettings[] = {
 
 Session::Session(Form& form, std::unique_ptr<Link> link, const PortSettings& settings, Clock& clock,
                  QObject* parent)
-    : QObject(parent), form_(form), link_(std::move(link)), settings_(settings), clock_(clock) {
-  connect(link_.get(), &Link::received, this, &Session::receive);
-  connect(link_.get(), &Link::failed, this, &Session::handleLinkFailure);
+    : QObject(parent),
+      form_(form),
+      ownedLink_(std::move(link)),
+      link_(ownedLink_.get()),
+      settings_(settings),
+      clock_(clock) {
+  connect(link_, &Link::received, this, &Session::receive);
+  connect(link_, &Link::failed, this, &Session::handleLinkFailure);
+}
+
+Session::Session(Form& form, Session& lender, QObject* parent)
+    : QObject(parent),
+      form_(form),
+      link_(lender.link_),
+      lender_(&lender),
+      borrowed_(true),
+      settings_(lender.settings_),
+      clock_(lender.clock_) {
+  disconnect(link_, &Link::received, &lender, &Session::receive);
+  connect(link_, &Link::received, this, &Session::receive);
+  connect(link_, &Link::failed, this, &Session::handleLinkFailure);
 }
 
 Session::~Session() {
+  if (borrowed_) {
+    // The link is the lender's, and goes with it: only while it is there is there a link to
+    // hand back.
+    if (lender_) {
+      link_->disconnect(this);
+      connect(link_, &Link::received, lender_.data(), &Session::receive);
+    }
+    return;
+  }
   link_->disconnect(this);
   link_->close();
 }

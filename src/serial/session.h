@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "serial/clock.h"
@@ -29,6 +30,10 @@ class Session : public QObject {
 
   Session(Form& form, std::unique_ptr<Link> link, const PortSettings& settings, Clock& clock,
           QObject* parent = nullptr);
+  // A session on `lender`'s link, settings and clock, for reading the tracker into another form
+  // (the read-back that verifies a write). While it exists the bytes from the tracker are its
+  // own: `lender` hears none of them. It leaves the link open or closed as it finds it.
+  Session(Form& form, Session& lender, QObject* parent = nullptr);
   ~Session() override;
 
   Form& form() const { return form_; }
@@ -98,7 +103,10 @@ class Session : public QObject {
   void handleLinkFailure(const QString& reason);
 
   Form& form_;
-  std::unique_ptr<Link> link_;
+  std::unique_ptr<Link> ownedLink_;
+  Link* link_;
+  QPointer<Session> lender_;  // the session whose link this one borrows, if any
+  bool borrowed_ = false;
   const PortSettings& settings_;
   Clock& clock_;
 

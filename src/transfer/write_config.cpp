@@ -39,6 +39,7 @@ QCoro::Task<> WriteConfig::handleClick() {
     endWrite(Outcome::Refused);
     co_return;
   }
+  emit started();
 
   // The port shown in the selector, fixed up and stored as Read Config does, opened with the
   // stored settings; the first line goes out at once.

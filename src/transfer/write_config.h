@@ -30,6 +30,8 @@ class WriteConfig : public QObject {
   void click();
 
  signals:
+  // The checks have passed and the write begins: the fields hold what it sends.
+  void started();
   // `done` of the `rows` of the sequence (the opening empty line first) have been sent.
   void progress(int done, int rows);
   // The write ended: "Write successful !" (Succeeded), "Write failure , Please try again !"

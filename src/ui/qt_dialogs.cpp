@@ -13,6 +13,7 @@ QString FileDialogPicker::pick(const Request& request) {
   const QString lastFolder = remembered_ ? remembered_->lastFolder() : QString();
   QFileDialog dialog(parent_);
   setUpSetupFileDialog(dialog, request, dialogFolder(lastFolder, request.initialFolder));
+  if (request.purpose == Purpose::Open) offerPlace(dialog, backupFolder_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   // Platform dialogs may leave the ending off.
   const QString name = withSetupFileEnding(dialog.selectedFiles().constFirst());
@@ -24,6 +25,18 @@ bool MessageBoxExitQuestion::confirmExit() {
   const auto answer =
       QMessageBox::question(parent_, QStringLiteral("Vostra"), QStringLiteral("Are you EXIT) ?"),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  return answer == QMessageBox::Yes;
+}
+
+bool MessageBoxUnverifiedLoginQuestion::sendUnverifiedLogin(const QString& callsign) {
+  const QString text =
+      QStringLiteral(
+          "The passcode does not belong to the callsign %1.\n\nAPRS-IS servers will take this "
+          "login as unverified: the tracker's positions will not reach the network. That is "
+          "right only for a login that receives and never sends.\n\nWrite it anyway?")
+          .arg(callsign.isEmpty() ? QStringLiteral("(none)") : callsign);
+  const auto answer = QMessageBox::warning(parent_, QStringLiteral("Save and Write"), text,
+                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   return answer == QMessageBox::Yes;
 }
 

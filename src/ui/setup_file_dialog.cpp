@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
+#include <QUrl>
 
 #include "serial/port_settings.h"
 
@@ -53,6 +54,14 @@ QString dialogFolder(const QString& lastFolder, const QString& requestFolder) {
 QString withSetupFileEnding(const QString& name) {
   if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty()) return name;
   return name + u'.' + kSetupFileEnding;
+}
+
+void offerPlace(QFileDialog& dialog, const QString& folder) {
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return;
+  const QUrl place = QUrl::fromLocalFile(QFileInfo(folder).absoluteFilePath());
+  QList<QUrl> places = dialog.sidebarUrls();
+  if (!places.contains(place)) places << place;
+  dialog.setSidebarUrls(places);
 }
 
 }  // namespace trakon6

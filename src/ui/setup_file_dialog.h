@@ -24,4 +24,8 @@ QString dialogFolder(const QString& lastFolder, const QString& requestFolder);
 // `name`, with ".ini" added when it has no ending.
 QString withSetupFileEnding(const QString& name);
 
+// Adds `folder` to the places of the dialog's side bar, after the ones it offers already, when
+// the folder exists.
+void offerPlace(QFileDialog& dialog, const QString& folder);
+
 }  // namespace trakon6

@@ -10,6 +10,7 @@ namespace {
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kLastFolderKey = QStringLiteral("files/lastFolder");
+const QString kVerifyKey = QStringLiteral("write/verify");
 
 }  // namespace
 
@@ -32,6 +33,14 @@ QString UserSettings::lastFolder() const {
 
 void UserSettings::setLastFolder(const QString& folder) {
   QSettings(filePath_, QSettings::IniFormat).setValue(kLastFolderKey, folder);
+}
+
+bool UserSettings::verifyAfterWrite() const {
+  return QSettings(filePath_, QSettings::IniFormat).value(kVerifyKey, false).toBool();
+}
+
+void UserSettings::setVerifyAfterWrite(bool on) {
+  QSettings(filePath_, QSettings::IniFormat).setValue(kVerifyKey, on);
 }
 
 }  // namespace trakon6

@@ -25,6 +25,10 @@ class UserSettings {
   QString lastFolder() const;
   void setLastFolder(const QString& folder);
 
+  // Whether Write Config is verified by a read-back; off until the user ticks "Verify".
+  bool verifyAfterWrite() const;
+  void setVerifyAfterWrite(bool on);
+
  private:
   QString filePath_;
 };

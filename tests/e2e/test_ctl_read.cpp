@@ -1,6 +1,7 @@
 // trakon6ctl read against trakon6-sim on a pseudo-terminal, in real time: the whole
 // configuration read and saved as a setup file; a port that cannot be opened.
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +36,15 @@ class CtlReadTest : public QObject {
     QVERIFY(saved.contains("\r\n27=WIDE3 1\r\n"));
     QVERIFY(saved.contains("\r\n<end>\r\n"));
     QTRY_COMPARE_WITH_TIMEOUT(simulator.log().count("heard \"DISP\""), 1, 3000);
+
+    // The read is also kept where the window keeps its reads.
+    const QDir kept(trakon6ctlDataHome() + "/trakon6-config/backups");
+    const QStringList files = kept.entryList({"NOCALL-9_*.ini"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    // The same lines but the GPRS login, which no read reads.
+    QByteArray withoutLogin = saved;
+    withoutLogin.replace("29=-\r\n30=\r\n31=\r\n", "");
+    QCOMPARE(contents(kept.filePath(files.first())), withoutLogin);
   }
 
   void portThatCannotBeOpenedExitsWithThree() {

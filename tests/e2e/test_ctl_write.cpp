@@ -60,6 +60,31 @@ class CtlWriteTest : public QObject {
     QCOMPARE(contents(readBack), setup);
   }
 
+  // With --verify the tracker is read back: an honest one gives "Write verified", one that keeps
+  // a written line wrong makes it exit with 1 and name the field.
+  void verifyNamesTheFieldTheTrackerKeptWrong_data() {
+    QTest::addColumn<QStringList>("fault");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("honest") << QStringList{} << 0 << "Write verified\n";
+    QTest::newRow("line 10 kept wrong")
+        << QStringList{"--change-write", "10"} << 1
+        << "Write not verified: the tracker shows other values for \"Comment Text\"\n"
+           "trakon6ctl write: not as written: \"Comment Text\"\n";
+  }
+  void verifyNamesTheFieldTheTrackerKeptWrong() {
+    QFETCH(QStringList, fault);
+    QFETCH(int, exitCode);
+    QFETCH(QString, ending);
+    SimulatorProcess simulator(QStringList{"--firmware", "V1.00 20150214"} + fault);
+    QVERIFY(!simulator.device().isEmpty());
+    const Trakon6ctlRun run =
+        trakon6ctl({"write", "--port", simulator.device(), "--verify", kFactoryFile});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains("Write successful !\n"), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(ending), qPrintable(run.err));
+  }
+
   void silentTrackerExitsWithOne() {
     SimulatorProcess simulator({"--no-ok"});
     QVERIFY(!simulator.device().isEmpty());

@@ -130,6 +130,29 @@ class GprsOverPtyTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(simulator.log().count("heard \"GPRS0\""), 3, 3000);
   }
 
+  // gprs-write tells of a passcode that does not belong to the callsign and goes on, here to a
+  // port that cannot be opened; of a passcode that belongs (W5ISP's, published) it says nothing.
+  void ctlGprsWriteTellsOfAForeignPasscode_data() {
+    QTest::addColumn<QString>("passcode");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("foreign") << "12345" << true;
+    QTest::newRow("its own") << "15748" << false;
+  }
+  void ctlGprsWriteTellsOfAForeignPasscode() {
+    QFETCH(QString, passcode);
+    QFETCH(bool, told);
+    const Trakon6ctlRun write =
+        trakon6ctl({"gprs-write", "--port", "/dev/trakon6-no-such-port", "--callsign", "w5isp",
+                    "--ssid", "7", "--pass", passcode, "--server", "euro.aprs2.net"});
+    QCOMPARE(write.exitCode, 3);
+    const QString warning =
+        "trakon6ctl gprs-write: the passcode does not belong to the callsign W5ISP: APRS-IS "
+        "servers will take this login as unverified, and the tracker's positions will not "
+        "reach the network. Writing it anyway.\n";
+    QCOMPARE(write.err.startsWith(warning), told);
+    QVERIFY2(write.err.contains("/dev/trakon6-no-such-port"), qPrintable(write.err));
+  }
+
   void ctlGprsReadOfASilentModemExitsWithOne() {
     SimulatorProcess simulator({"--silent"});
     QVERIFY(!simulator.device().isEmpty());

@@ -107,8 +107,10 @@ class WriteRig : public SerialRig {
 class WriteConfigTest : public QObject {
   Q_OBJECT
  private slots:
+  // With Verify off, as it is unless the user ticks it, the write is these bytes and no more.
   void factorySetGoesOutPacedAndIsAcknowledged() {
     WriteRig rig;
+    QVERIFY(!rig.operations.verifiesAfterWrite());
     loadDefault(rig.form);
     rig.form.Command2.click();
     QVERIFY(!rig.form.Command1.isEnabled());

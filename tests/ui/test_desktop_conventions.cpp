@@ -141,28 +141,29 @@ class DesktopConventionsTest : public QObject {
   }
 
   void tabGoesThroughTheControlsFrameByFrame() {
-    const QStringList expected = {
-        "qt_tabwidget_tabbar",
-        // Main
-        "Text1", "Combo5", "Combo1", "Combo9", "Text4", "Combo10", "Combo11", "Combo7", "Combo12",
-        "Combo13", "Check1", "Combo2", "Combo14",
-        // Decode Output, CHINA Only, TX setup
-        "Option2_0", "Option2_1", "Option2_2", "Check4", "Combo6", "Combo4", "Option1_0",
-        "Option1_1", "Check5", "Check7", "Check8", "Check9", "Check15", "Check3", "Check10",
-        "Check11", "Check12",
-        // Text, Trans
-        "Text7", "Text6", "Combo3", "Text10", "Check13", "Text16", "Check14", "Text17", "Check6",
-        "Text2",
-        // Digipeater, FREQ Tx/RX CTCSS
-        "Check2", "Combo8", "Text3", "Text5", "Check16", "Slider3",
-        // Smart beaconing, Backlight, Volume
-        "Text8", "Text9", "Text14", "Text11", "Text12", "Text13", "Text15", "Combo16", "Slider2",
-        "Slider1",
-        // Config, then Exit
-        "CmbCommPort", "Command1", "Command2", "Command0", "Command4", "Command5", "Command3",
-        // GPRS SETUP
-        "Text27", "Combo17", "Text25", "Combo15", "Text20", "Command8", "Command6", "Command7",
-        "Text24"};
+    const QStringList expected = {"qt_tabwidget_tabbar",
+                                  // Main
+                                  "Text1", "Combo5", "Combo1", "Combo9", "Text4", "Combo10",
+                                  "Combo11", "Combo7", "Combo12", "Combo13", "Check1", "Combo2",
+                                  "Combo14",
+                                  // Decode Output, CHINA Only, TX setup
+                                  "Option2_0", "Option2_1", "Option2_2", "Check4", "Combo6",
+                                  "Combo4", "Option1_0", "Option1_1", "Check5", "Check7", "Check8",
+                                  "Check9", "Check15", "Check3", "Check10", "Check11", "Check12",
+                                  // Text, Trans
+                                  "Text7", "Text6", "Combo3", "Text10", "Check13", "Text16",
+                                  "Check14", "Text17", "Check6", "Text2",
+                                  // Digipeater, FREQ Tx/RX CTCSS
+                                  "Check2", "Combo8", "Text3", "Text5", "Check16", "Slider3",
+                                  // Smart beaconing, Backlight, Volume
+                                  "Text8", "Text9", "Text14", "Text11", "Text12", "Text13",
+                                  "Text15", "Combo16", "Slider2", "Slider1",
+                                  // Config, then Exit
+                                  "CmbCommPort", "Command1", "Command2", "Command0", "Command4",
+                                  "Command5", "checkVerify", "Command3",
+                                  // GPRS SETUP
+                                  "Text27", "Combo17", "Text25", "Combo15", "Text20", "Command8",
+                                  "Command6", "Command7", "buttonLoginTest", "Text24"};
     QCOMPARE(tabChain(), expected);
 
     // Shown, the traffic display comes last.

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +40,10 @@ void answerNextDialog(const QString& typed, QString* openedIn) {
 class FileDialogsTest : public QObject {
   Q_OBJECT
  private slots:
+  // The dialogs remember their places and history in Qt's own settings: the test's, not the
+  // user's.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void dialogOffersSetupFilesButNotThePortSettings() {
     QTemporaryDir dir;
     for (const char* name : {"club.ini", "Sertavo.ini", "notes.txt"}) touch(dir.filePath(name));
@@ -140,6 +145,32 @@ class FileDialogsTest : public QObject {
     QCOMPARE(dialogFolder(QString(), program.path()), program.path());
     // A folder that is gone is forgotten.
     QCOMPARE(dialogFolder(program.filePath("gone"), program.path()), program.path());
+  }
+
+  // The kept reads are one click away when loading: their folder joins the places of the side
+  // bar, once, after the ones the dialog offers itself.
+  void openDialogOffersTheKeptReads() {
+    QTemporaryDir program;
+    QTemporaryDir kept;
+    const QUrl place = QUrl::fromLocalFile(kept.path());
+    FileDialogPicker picker(nullptr, nullptr, kept.path());
+    for (int time = 1; time <= 2; ++time) {
+      QList<QUrl> offered;
+      QTimer::singleShot(0, [&offered] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) qFatal("no file dialog open");
+        offered = dialog->sidebarUrls();
+        dialog->reject();
+      });
+      picker.pick(loadFileRequest(program.path()));
+      QCOMPARE(offered.count(place), 1);
+      QVERIFY(offered.indexOf(place) > 0);
+    }
+    // A folder that does not exist yet (no read kept so far) is not offered.
+    QFileDialog dialog;
+    const QList<QUrl> before = dialog.sidebarUrls();
+    offerPlace(dialog, kept.filePath("none yet"));
+    QCOMPARE(dialog.sidebarUrls(), before);
   }
 
   void installedProgramsDialogsOpenAtHome() {

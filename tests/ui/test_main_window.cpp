@@ -600,6 +600,11 @@ class MainWindowTest : public QObject {
            "(sudo usermod -aG dialout $USER), then log out and in again.";
     QTest::newRow("map offset check")
         << "Write Error , Longitude And Latitude Value Must be -45 ---45 Between";
+    QTest::newRow("write not verified, eight fields named and more counted")
+        << "Write not verified: the tracker shows other values for \"Comment Text\", \"Status "
+           "Text\", the SSID of \"Path1\", the SSID of \"Path2\", the SSID of \"Path3\", the "
+           "\"Virtual GPS\" position, the power (\"1W\" or \"0.5W\"), \"Delay Time(s)\" and 44 "
+           "more";
     for (const char* name : {"Text8", "Text9", "Text11", "Text12", "Text13", "Text14", "Text15",
                              "Text3", "Text16", "Text17", "Check13", "Check14", "Check15",
                              "Check16", "Check5", "Slider1", "Slider2", "Slider3"})

@@ -1,7 +1,7 @@
 #include "command.h"
 
 // Every subcommand, one line each, in the order the help lists them. Subcommand `name` is
-// defined in name_command.cpp as `Command nameCommand()`.
+// defined in name_command.cpp as `Command nameCommand()` (aprsisTest in aprsis_test_command.cpp).
 #define TRAKON6CTL_COMMANDS(X) \
   X(show)                      \
   X(defaults)                  \
@@ -10,7 +10,8 @@
   X(read)                      \
   X(write)                     \
   X(gprsRead)                  \
-  X(gprsWrite)
+  X(gprsWrite)                 \
+  X(aprsisTest)
 
 namespace trakon6::ctl {
 

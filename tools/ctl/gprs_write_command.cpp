@@ -5,9 +5,6 @@
 // tracker's own values from --units, the trackers are written at the same time and a table
 // tells how each ended. Real clock, real serial ports.
 
-#include <termios.h>
-#include <unistd.h>
-
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -16,16 +13,17 @@
 #include "form/form.h"
 #include "form/text_rules.h"
 #include "form/typing.h"
+#include "gprs/aprs_is_passcode.h"
 #include "gprs/modem_commands.h"
 #include "gprs_tab.h"
 #include "headless_tracker.h"
+#include "login_options.h"
 
 namespace trakon6::ctl {
 
 namespace {
 
 const QString kName = QStringLiteral("gprs-write");
-const QString kFromStandardInput = QStringLiteral("-");
 const QString kWritten = QStringLiteral("the modem shows the values written");
 
 // A field that gprs-write fills: its option, its control (the header of its column in a units
@@ -35,48 +33,6 @@ struct GprsInput {
   const TextField* field;
   QString GprsSettings::*value;
 };
-
-// A character that can be typed into a field and carried by the port's single-byte character
-// set: no control character, nothing beyond Latin-1.
-bool isTypable(QChar character) {
-  const char16_t code = character.unicode();
-  return (code >= 0x20 && code < 0x7f) || (code >= 0xa0 && code <= 0xff);
-}
-
-// Why typing could not leave `text` in `field`; empty when it could.
-QString untypable(const TextField& field, const QString& text) {
-  for (const QChar character : text) {
-    if (!isTypable(character)) return QStringLiteral("holds a character that cannot be typed");
-  }
-  if (field.typedLimit() > 0 && text.size() > field.typedLimit())
-    return QStringLiteral("takes at most %1 characters").arg(field.typedLimit());
-  if (field.keyFilter() && filterTypedText(text, field.keyFilter()) != text)
-    return QStringLiteral("takes the digits 0 to 9 only");
-  if (field.row().trimsBlanks && trimBlanks(text) != text)
-    return QStringLiteral("cannot begin or end with a blank");
-  return QString();
-}
-
-// One line from standard input, without its line end. On a terminal it asks for the passcode
-// and does not echo it.
-QString readPasscode() {
-  const bool terminal = ::isatty(STDIN_FILENO);
-  termios before{};
-  if (terminal && ::tcgetattr(STDIN_FILENO, &before) == 0) {
-    QTextStream(stderr) << "Passcode: " << Qt::flush;
-    termios hidden = before;
-    hidden.c_lflag &= ~tcflag_t(ECHO);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &hidden);
-  }
-  QTextStream in(stdin);
-  QString line = in.readLine();
-  if (terminal) {
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &before);
-    QTextStream(stderr) << '\n';
-  }
-  if (line.endsWith(u'\r')) line.chop(1);
-  return line;
-}
 
 bool showsWritten(const Form& form, const GprsSettings& written) {
   return form.Text27.text() == written.callsign && form.Combo17.text() == written.ssid &&
@@ -260,6 +216,16 @@ int run(const QStringList& arguments) {
   const std::optional<QList<GprsSettings>> settings =
       settingsOfEach(parser, inputs, trackers, status);
   if (!settings) return status;
+  // The window asks first; a script is told, and the login is written as asked.
+  for (qsizetype i = 0; i < settings->size(); ++i) {
+    const GprsSettings& login = settings->at(i);
+    if (passcodeBelongsTo(login.passcode, login.callsign)) continue;
+    QTextStream(stderr) << "trakon6ctl gprs-write: "
+                        << (trackers.isFleet() ? trackers.units[i].named() + ": " : QString())
+                        << "the passcode does not belong to the callsign " << login.callsign
+                        << ": APRS-IS servers will take this login as unverified, and the "
+                           "tracker's positions will not reach the network. Writing it anyway.\n";
+  }
   if (!trackers.isFleet())
     return writeOne(trackers.units.front(), settings->front(), parser.isSet(json),
                     parser.isSet(showPass));

@@ -13,6 +13,7 @@
 #include "fleet.h"
 #include "headless_tracker.h"
 #include "serial/read_config.h"
+#include "transfer/read_backups.h"
 
 namespace trakon6::ctl {
 

@@ -17,6 +17,7 @@
 #include "transfer/setup_file_operations.h"
 #include "transfer/write_config.h"
 #include "transfer/write_sequence.h"
+#include "transfer/write_verification.h"
 
 namespace trakon6::ctl {
 
@@ -28,6 +29,7 @@ const QString kName = QStringLiteral("write");
 struct WriteRequest {
   QString file;
   QList<UserEdit> values;
+  bool verify = false;  // read back after the write and compare
 };
 
 // Every status text on a line of its own on standard error; on a terminal, below them, the
@@ -47,12 +49,20 @@ void echoStatusAndProgress(Form& form, WriteConfig& write) {
   QObject::connect(&write, &WriteConfig::finished, [] { QTextStream(stderr) << "\r\033[K"; });
 }
 
+// Every field the read-back did not give back, one a line, named as in the window.
+void reportDifferences(const WriteVerification& verification) {
+  QTextStream err(stderr);
+  for (const QString& title : verification.differingTitles())
+    err << "trakon6ctl write: not as written: " << title << '\n';
+}
+
 // Makes the tracker's form ready as the user would in the window: "Load file" with the setup
 // file, then each value for all, then the tracker's own. Nothing when it is ready; otherwise
 // the exit status, with the reason on standard error.
 std::optional<int> prepare(HeadlessTracker& tracker, const WriteRequest& request,
                            const Unit& unit) {
   Form& form = tracker.form;
+  tracker.operations.setVerifyAfterWrite(request.verify);
   FixedFilePicker picker(QFileInfo(request.file).absoluteFilePath());
   const FileOutcome loaded =
       loadFile(form, tracker.operations.session().lineBuffer(), picker, programFolder());
@@ -88,7 +98,9 @@ int writeOne(const WriteRequest& request, const Unit& unit) {
   HeadlessTracker tracker(unit.port);
   if (const std::optional<int> status = prepare(tracker, request, unit)) return *status;
   echoStatusAndProgress(tracker.form, tracker.operations.writeConfig());
-  return QCoro::waitFor(writeTracker(tracker, unit)).exitStatus;
+  const int status = QCoro::waitFor(writeTracker(tracker, unit)).exitStatus;
+  if (request.verify) reportDifferences(tracker.operations.writeVerification());
+  return status;
 }
 
 // Every tracker made ready and checked before the first is written, so that a value one of
@@ -121,7 +133,8 @@ int run(const QStringList& arguments) {
       "its own values from the units file, and a table on standard output shows the port, the "
       "callsign-SSID written and the result of each.\n\nExit status 1 when a check refused the "
       "write, the load stopped or the tracker did not acknowledge, 2 for a value the window "
-      "would not take, 3 when the port cannot be opened, 4 when a file cannot be read. For "
+      "would not take, 3 when the port cannot be opened, 4 when a file cannot be read; with "
+      "--verify also 1 when the tracker gives other values back. For "
       "several trackers: 0 when every one acknowledged, otherwise 3 when a port could not be "
       "opened, else 1; a value or a check that refuses one tracker refuses them all before any "
       "is written.");
@@ -140,15 +153,18 @@ int run(const QStringList& arguments) {
       "line per tracker with its port and its own values, given after FILE and every --set. "
       "An empty cell keeps the value.",
       "UNITS");
-  parser.addOptions({port, set, units});
+  const QCommandLineOption verify(
+      "verify",
+      "Read each tracker back after the write and compare; exit status 1 when a field differs.");
+  parser.addOptions({port, set, units, verify});
   if (const auto status = parseArguments(
-          parser, kName, "(--port PORT ... | --units UNITS) [--set CONTROL=VALUE ...] FILE",
-          arguments))
+          parser, kName,
+          "(--port PORT ... | --units UNITS) [--set CONTROL=VALUE ...] [--verify] FILE", arguments))
     return *status;
   const QStringList files = parser.positionalArguments();
   if (files.size() != 1 || files.front().isEmpty())
     return wrongUsage(kName, "expects exactly one FILE");
-  WriteRequest request{files.front(), {}};
+  WriteRequest request{files.front(), {}, parser.isSet(verify)};
   for (const QString& assignment : parser.values(set)) {
     const std::optional<UserEdit> edit = parseUserEdit(assignment);
     if (!edit) return wrongUsage(kName, "--set needs CONTROL=VALUE, not " + assignment);

@@ -77,10 +77,20 @@ int main(int argc, char* argv[]) {
                                 QStringLiteral("Leave this line number out of the dump "
                                                "(repeatable; 0 is the version line)."),
                                 QStringLiteral("number"));
+  const QCommandLineOption dropWrite(
+      QStringLiteral("drop-write"),
+      QStringLiteral("Take this line number of a write but keep the old value (repeatable)."),
+      QStringLiteral("number"));
+  const QCommandLineOption changeWrite(
+      QStringLiteral("change-write"),
+      QStringLiteral("Keep this line number of a write with its last character changed "
+                     "(repeatable)."),
+      QStringLiteral("number"));
   const QCommandLineOption link(QStringLiteral("link"),
                                 QStringLiteral("Also make the terminal reachable at this path."),
                                 QStringLiteral("path"));
   parser.addOptions({firmware, silent, delay, noOk, split, garbage, unplug, omit, link});
+  parser.addOptions({dropWrite, changeWrite});
   parser.process(app);
 
   TrackerBehaviour behaviour;
@@ -99,6 +109,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   for (const QString& number : parser.values(omit)) behaviour.omittedLines.insert(number.toInt());
+  for (const QString& number : parser.values(dropWrite))
+    behaviour.droppedWrites.insert(number.toInt());
+  for (const QString& number : parser.values(changeWrite))
+    behaviour.changedWrites.insert(number.toInt());
 
   std::signal(SIGPIPE, SIG_IGN);
   PseudoTerminal pty;

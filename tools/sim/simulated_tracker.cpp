@@ -113,6 +113,9 @@ void SimulatedTracker::handleLine(const QByteArray& line) {
 void SimulatedTracker::storeLine(int number, QByteArray line) {
   // A NUL ends the text of lines 09, 10 and 15 on the wire: a terminator, not part of the text.
   if (const qsizetype end = line.indexOf('\0'); end >= 0) line.truncate(end);
+  if (behaviour_.droppedWrites.count(number)) return;
+  // A faulty memory: the last character comes back with its lowest bit flipped.
+  if (behaviour_.changedWrites.count(number) && line.size() > 3) line.back() ^= 1;
   // A switched-off virtual GPS comes as "15=0" alone; the position stays as it was.
   if (number == 15 && line == "15=0") {
     const QByteArray before = configuration_.count(15) ? configuration_[15] : QByteArray();

@@ -4,8 +4,8 @@
 // then 01 to 28), stores the configuration lines it is written (a NUL ends a line's text) and
 // answers "OK" after line 28. "EXIT" is a command only at the start of a line.
 // Its behaviour can be made awkward: silent, late, without OK, answers split over many reads,
-// noise between lines, or a device that vanishes. Bytes in through `receive`, out through
-// `transmit`; delays run on the clock it is given.
+// noise between lines, a device that vanishes, or a memory that keeps a written line wrong. Bytes
+// in through `receive`, out through `transmit`; delays run on the clock it is given.
 
 #include <chrono>
 #include <functional>
@@ -35,6 +35,9 @@ struct TrackerBehaviour {
   bool garbage = false;                // a line of noise before every answer line
   Unplug unplug = Unplug::Never;       // vanish when this command arrives
   std::set<int> omittedLines;          // line numbers left out of the dump (0 is the version)
+  std::set<int> droppedWrites;         // written lines of these numbers are taken but not stored
+  std::set<int> changedWrites;         // written lines of these numbers are stored with their last
+                                       // character changed
 };
 
 class SimulatedTracker : public QObject {
