@@ -45,6 +45,7 @@ Session::~Session() {
 
 QCoro::Task<bool> Session::START() {
   const QPointer<Session> self(this);
+  if (unloaded_) co_return false;
   const QString port = settings_.read(QStringLiteral("par5"));
   if (!link_->isOpen()) {
     const StoredOptions stored = storedOptions();
@@ -66,7 +67,7 @@ QCoro::Task<bool> Session::START() {
   form_.Label19.setText(QStringLiteral("ComPort") + port +
                         QStringLiteral(" is Open , Connecting....."));
   co_await clock_.pause(kSettleAfterOpening);
-  if (!self) co_return false;
+  if (!self || unloaded_) co_return false;
   link_->discardInput();
   receivedBytes_ = 0;
   co_return true;
@@ -100,7 +101,7 @@ Session::StoredOptions Session::storedOptions() const {
 
 bool Session::reopen() {
   if (link_->isOpen()) return true;
-  if (lastPort_.isEmpty()) return false;
+  if (lastPort_.isEmpty() || unloaded_) return false;
   return link_->open(lastPort_, lastOptions_).ok();
 }
 
