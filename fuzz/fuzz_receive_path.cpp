@@ -3,7 +3,9 @@
 // an input says which tab is shown and how big the pieces are; the rest is what arrives.
 //
 // The same bytes are also delivered in one piece to a second session: a line split over
-// several receive events must come out exactly as if it had arrived at once. The line buffer
+// several receive events must come out exactly as if it had arrived at once. That session runs
+// the GPRS reply tests on every line in full, the first one as the receive path runs them
+// (GprsReplyWatch), so the watch's shortcut must never change a field. The line buffer
 // never holds a line end nor grows past its limit, and the GPRS display stays within its size.
 
 #include <cstddef>
@@ -16,6 +18,7 @@
 
 #include "fuzz_form.h"
 #include "gprs/reply_interpreter.h"
+#include "gprs/reply_watch.h"
 #include "serial/loopback_link.h"
 #include "serial/port_settings.h"
 #include "serial/session.h"
@@ -30,11 +33,14 @@ constexpr qsizetype kGprsDisplaySize = 2000;
 
 // A form with a session on an open loopback link, the receive path's GPRS reply tests in place.
 struct Receiver {
-  Receiver(const PortSettings& settings, Clock& clock)
+  Receiver(const PortSettings& settings, Clock& clock, bool watched)
       : form(fields.form()),
         link(new LoopbackLink),
         session(form, std::unique_ptr<Link>(link), settings, clock) {
-    session.gprsReplyTests = [this](const QString& line) { interpretGprsReply(line, form); };
+    if (watched)
+      session.gprsReplyTests = GprsReplyWatch(form);
+    else
+      session.gprsReplyTests = [this](const QString& line) { interpretGprsReply(line, form); };
     if (!link->open(QStringLiteral("COM1")).ok()) std::abort();
   }
 
@@ -58,8 +64,8 @@ struct Rig {
   QTemporaryDir directory;
   PortSettings settings;
   VirtualClock clock;
-  Receiver pieces{settings, clock};
-  Receiver whole{settings, clock};
+  Receiver pieces{settings, clock, true};
+  Receiver whole{settings, clock, false};
 };
 
 Rig& rig() {
