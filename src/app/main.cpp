@@ -11,6 +11,7 @@
 #include "serial/port_discovery.h"
 #include "serial/port_settings.h"
 #include "serial/serial_link.h"
+#include "ui/first_paint_probe.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/user_settings.h"
@@ -94,6 +95,7 @@ int main(int argc, char* argv[]) {
   QObject::connect(&operations, &Operations::endRequested, &app, &QCoreApplication::quit);
   QObject::connect(&window, &MainWindow::closing, &operations, &Operations::unload);
 
+  FirstPaintProbe::watch(window);
   window.show();
   return app.exec();
 }
