@@ -157,15 +157,15 @@ QList<PlannedLine> planOf(const ModemSteps& steps) {
 void measurePauses(const QList<std::pair<double, QByteArray>>& heard,
                    const QList<PlannedLine>& plan, std::vector<double>& overshoots, int& early,
                    const char* dialogue) {
-  // The plan's lines in the order heard; lines the simulator logs differently are matched by
-  // their place.
-  if (heard.size() < plan.size()) {
-    std::fprintf(stderr, "%s: heard %lld lines, planned %lld\n", dialogue,
-                 static_cast<long long>(heard.size()), static_cast<long long>(plan.size()));
-    std::exit(2);
-  }
+  // The plan's lines in the order heard, matched by their place. A pseudo-terminal loses what
+  // the program wrote right before it closed its side (a serial port drains it first): the last
+  // "SETUP" of a failed handshake may not be heard.
+  if (heard.size() < plan.size())
+    std::printf("  %s: %lld of %lld lines heard\n", dialogue, static_cast<long long>(heard.size()),
+                static_cast<long long>(plan.size()));
+  if (heard.isEmpty()) std::exit(2);
   const double first = heard[0].first;
-  for (qsizetype i = 0; i < plan.size(); ++i) {
+  for (qsizetype i = 0; i < std::min(plan.size(), heard.size()); ++i) {
     if (heard[i].first - first < plan[i].offset - 0.5) ++early;
     if (i == 0) continue;
     const double planned = plan[i].offset - plan[i - 1].offset;
