@@ -3,7 +3,9 @@
 //    GPRS Save and Write (goal at most 1 %: a waiting loop that spins would show 100 %);
 //  - pause accuracy, from the simulator's timestamped log of what it heard: every line arrives
 //    no sooner after the first than the pauses before it add up to, and the 99th percentile of
-//    the time each pause ran over is at most 5 ms.
+//    the time each pause ran over is at most 5 ms. The same figures from the program's own side
+//    (its wire trace, timed as each write is handed to the port) tell the program's pauses from
+//    the time the pseudo-terminal and the scheduling of two processes add.
 //
 //   bench_dialogues
 
@@ -17,6 +19,8 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -37,6 +41,36 @@ using namespace trakon6;
 using namespace std::chrono_literals;
 
 namespace {
+
+// The program's writes, each timed as it is handed to the port, from the wire trace.
+QElapsedTimer programClock;
+QList<std::pair<double, QByteArray>> programWrites;
+
+void recordWrites(QtMsgType, const QMessageLogContext& context, const QString& message) {
+  if (QByteArray(context.category) != "trakon6.wire" || !message.startsWith(QLatin1String(">> ")))
+    return;
+  programWrites.append({double(programClock.nsecsElapsed()) / 1e6, message.mid(3).toLatin1()});
+}
+
+// The lines of the program's writes since the last call, each timed by the write that ended it,
+// as the simulator hears them. The trace shows CR and LF as \r and \n.
+QList<std::pair<double, QByteArray>> programLines() {
+  QList<std::pair<double, QByteArray>> lines;
+  QByteArray pending;
+  for (const auto& [at, escaped] : std::as_const(programWrites)) {
+    const QByteArray bytes = QByteArray(escaped).replace("\\r", "\r").replace("\\n", "\n");
+    for (const char byte : bytes) {
+      if (byte == '\r' || byte == '\n') {
+        if (!pending.isEmpty()) lines.append({at, pending});
+        pending.clear();
+      } else {
+        pending += byte;
+      }
+    }
+  }
+  programWrites.clear();
+  return lines;
+}
 
 double processCpuSeconds() {
   timespec now{};
@@ -166,7 +200,8 @@ void measurePauses(const QList<std::pair<double, QByteArray>>& heard,
   if (heard.isEmpty()) std::exit(2);
   const double first = heard[0].first;
   for (qsizetype i = 0; i < std::min(plan.size(), heard.size()); ++i) {
-    if (heard[i].first - first < plan[i].offset - 0.5) ++early;
+    // Within half a millisecond, the resolution the pauses are asked for in.
+    if (heard[i].first - first < plan[i].offset - plan[0].offset - 0.5) ++early;
     if (i == 0) continue;
     const double planned = plan[i].offset - plan[i - 1].offset;
     if (planned <= 0) continue;
@@ -185,8 +220,13 @@ double percentile(std::vector<double> values, double share) {
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
+  programClock.start();
+  QLoggingCategory::setFilterRules(QStringLiteral("trakon6.wire.debug=true"));
+  qInstallMessageHandler(recordWrites);
   std::vector<double> overshoots;
+  std::vector<double> programOvershoots;
   int early = 0;
+  int programEarly = 0;
   bool met = true;
   std::printf("dialogues against trakon6-sim on a pseudo-terminal, in real time\n");
 
@@ -200,10 +240,12 @@ int main(int argc, char* argv[]) {
                 qPrintable(program.form.Label19.text()));
     met &= bench::report("CPU / wall, Write Config", 100 * cpu / wall, "%", "<=", 1.0);
     measurePauses(simulator.heard(), plan, overshoots, early, "Write Config");
+    measurePauses(programLines(), plan, programOvershoots, programEarly, "Write Config");
 
     program.form.SSTab1.setCurrentIndex(1);
     program.run([] {});
     simulator.heard();
+    programLines();
     const GprsSettings settings{QStringLiteral("BG7ABC"), QStringLiteral("9"),
                                 QStringLiteral("12345"), QStringLiteral("euro.aprs2.net")};
     program.form.Text27.setText(settings.callsign);
@@ -217,6 +259,7 @@ int main(int argc, char* argv[]) {
     met &=
         bench::report("CPU / wall, GPRS Save and Write", 100 * gprsCpu / gprsWall, "%", "<=", 1.0);
     measurePauses(simulator.heard(), planOf(steps), overshoots, early, "Save and Write");
+    measurePauses(programLines(), planOf(steps), programOvershoots, programEarly, "Save and Write");
   }
   {
     Simulator simulator({QStringLiteral("--silent")});
@@ -228,6 +271,7 @@ int main(int argc, char* argv[]) {
     QList<PlannedLine> plan;
     for (int n = 0; n < 30; ++n) plan.append({"SETUP", 500.0 * n});
     measurePauses(simulator.heard(), plan, overshoots, early, "handshake");
+    measurePauses(programLines(), plan, programOvershoots, programEarly, "handshake");
   }
 
   std::printf("  %zu pauses measured; largest overrun %.2f ms, smallest %.2f ms\n",
@@ -236,5 +280,14 @@ int main(int argc, char* argv[]) {
   met &= bench::report("lines heard sooner than their pauses allow", early, "lines", "<=", 0);
   met &= bench::report("pause overrun, 99th percentile", percentile(overshoots, 0.99), "ms",
                        "<=", 5.0);
+  std::printf("  the same at the program, as it hands each write to the port:\n");
+  std::printf("  %zu pauses measured; largest overrun %.2f ms, smallest %.2f ms\n",
+              programOvershoots.size(),
+              *std::max_element(programOvershoots.begin(), programOvershoots.end()),
+              *std::min_element(programOvershoots.begin(), programOvershoots.end()));
+  met &=
+      bench::report("program: lines sent sooner than pauses allow", programEarly, "lines", "<=", 0);
+  met &= bench::report("program: pause overrun, 99th percentile",
+                       percentile(programOvershoots, 0.99), "ms", "<=", 5.0);
   return met ? 0 : 1;
 }
