@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include "form/form.h"
 #include "gprs/gprs_dialogues.h"
@@ -14,6 +15,7 @@
 #include "serial/serial_link.h"
 #include "transfer/read_backups.h"
 #include "ui/extra_controls.h"
+#include "ui/first_paint_probe.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/user_settings.h"
@@ -74,9 +76,10 @@ int main(int argc, char* argv[]) {
 
   Form form;
 
-  // Start-up: the stored port, then the ports that can be opened.
+  // Start-up: the stored port; the ports that can be opened are looked for once the window is
+  // in view (below).
   PortSettings settings;
-  startUpPorts(form, settings);
+  presetPortSelector(form, settings);
   // A port given on the command line wins over the stored one.
   if (parser.isSet(portOption)) form.CmbCommPort.setText(parser.value(portOption));
 
@@ -103,6 +106,13 @@ int main(int argc, char* argv[]) {
   QObject::connect(&operations, &Operations::endRequested, &app, &QCoreApplication::quit);
   QObject::connect(&window, &MainWindow::closing, &operations, &Operations::unload);
 
+  // Looking for the ports that can be opened tries each of them, which takes longer than
+  // showing the window: it is done right after the window is first painted. The list is looked
+  // at again whenever it opens, so nobody sees it unfilled.
+  QObject::connect(&window, &MainWindow::firstPainted, &window, [&form] {
+    QTimer::singleShot(0, [&form] { addPortItems(form.CmbCommPort, discoverPorts()); });
+  });
+  FirstPaintProbe::watch(window);
   window.show();
   return app.exec();
 }

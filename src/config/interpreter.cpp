@@ -327,6 +327,11 @@ Interpretation interpretLine(const QString& line, Form& form, InterpretMode mode
   return reading.result;
 }
 
+bool isConfigurationLine(const QString& line) {
+  const int number = parameterNumber(line);
+  return number >= 0 && number < int(kReaders.size()) && kReaders[std::size_t(number)];
+}
+
 bool peizhi(const QString& line, Form& form) {
   return !interpretLine(line, form, InterpretMode::File).failed;
 }

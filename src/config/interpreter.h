@@ -22,6 +22,10 @@ struct Interpretation {
 
 Interpretation interpretLine(const QString& line, Form& form, InterpretMode mode);
 
+// Whether the line carries a parameter number that file mode reads (00 to 31 but 11): the lines
+// a setup file is made of, unlike its header, end line, empty lines or anything else.
+bool isConfigurationLine(const QString& line);
+
 // File mode: applies one line of a setup file; false when a step failed.
 bool peizhi(const QString& line, Form& form);
 

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -68,7 +69,11 @@ bool isTooLarge(std::string_view number) {
     const auto [end, error] =
         std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
     (void)end;
-    if (error == std::errc::result_out_of_range) exponent = 1'000'000'000;
+    // Far beyond any mantissa's own length, an exponent decides alone; held to that range it
+    // cannot overflow the sum below.
+    constexpr long long kDecisiveExponent = 1'000'000'000;
+    if (error == std::errc::result_out_of_range) exponent = kDecisiveExponent;
+    exponent = std::min(exponent, kDecisiveExponent);
     if (negative) exponent = -exponent;
   }
   const std::string_view mantissa = number.substr(0, e);

@@ -79,6 +79,12 @@ bool FixedListField::setText(const QString& text) {
   return true;
 }
 
+void FixedListField::clearSelection() {
+  if (text_.isEmpty()) return;
+  text_.clear();
+  emit changed();
+}
+
 CheckField::CheckField(const FieldRow& row) : Field(row) {}
 
 bool CheckField::setState(int state) {

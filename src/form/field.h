@@ -101,6 +101,8 @@ class FixedListField : public Field {
   const QString& text() const { return text_; }
   // Refuses (returns false, keeps the selection) a text that is no item.
   bool setText(const QString& text);
+  // Shows no entry again, as a list does at start-up before anything has been chosen.
+  void clearSelection();
   const QStringList& items() const { return row().items; }
 
   QVariant value() const override { return text_; }

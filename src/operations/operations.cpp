@@ -4,8 +4,7 @@
 #include "gprs/aprs_is_login_test.h"
 #include "gprs/gprs_dialogues.h"
 #include "gprs/login_text.h"
-#include "gprs/modem_commands.h"
-#include "gprs/reply_interpreter.h"
+#include "gprs/reply_watch.h"
 #include "serial/exit_dialogue.h"
 #include "serial/link.h"
 #include "serial/read_config.h"
@@ -54,9 +53,7 @@ Operations::Operations(Form& form, std::unique_ptr<Link> link, const PortSetting
           &GprsDialogues::writeClicked);
   connect(gprsDialogues_.get(), &GprsDialogues::progress, this, &Operations::progress);
   connect(gprsDialogues_.get(), &GprsDialogues::finished, this, &Operations::finished);
-  session_->gprsReplyTests = [&form = form_](const QString& line) {
-    interpretGprsReply(line, form);
-  };
+  session_->gprsReplyTests = GprsReplyWatch(form_);
 
   connect(&form_.Command0, &CaptionField::clicked, this, [this] { loadDefault(form_); });
   // "Load file" on the GPRS tab is the very same operation as on the RF tab.

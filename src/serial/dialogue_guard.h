@@ -1,7 +1,7 @@
 #pragma once
-// What a dialogue looks at after every await: is the object that runs it still there, and is
-// the link it began on still the same (not lost meanwhile)? A dialogue that finds either gone
-// ends at once, touching nothing and sending nothing.
+// What a dialogue looks at after every await: is the object that runs it still there, is the
+// window still open, and is the link it began on still the same (not lost meanwhile)? A dialogue
+// that finds any of them gone ends at once, touching nothing and sending nothing.
 
 #include <QObject>
 #include <QPointer>
@@ -17,8 +17,8 @@ class DialogueGuard {
 
   // The owner and the session still exist.
   bool alive() const { return owner_ && session_; }
-  // Alive, and the link has not been lost since the dialogue began.
-  bool holds() const { return alive() && session_->losses() == losses_; }
+  // Alive, the window still open, and the link not lost since the dialogue began.
+  bool holds() const { return alive() && !session_->unloaded() && session_->losses() == losses_; }
   explicit operator bool() const { return holds(); }
 
  private:

@@ -19,12 +19,13 @@ void ExitDialogue::click() {
 }
 
 QCoro::Task<> ExitDialogue::handleClick() {
-  // Only the owner's life matters here: a lost link must not keep the user from leaving.
+  // Only the owner's life and the window matter here: a lost link must not keep the user from
+  // leaving.
   const DialogueGuard guard(this, session_);
 
   // When the port cannot be opened the status label says why, and the question is still asked.
   co_await session_.START();
-  if (!guard.alive()) co_return;
+  if (!guard.alive() || session_.unloaded()) co_return;
   const bool leave = question_.confirmExit();
   if (!guard.alive()) co_return;
   if (!leave) {

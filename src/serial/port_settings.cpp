@@ -37,10 +37,8 @@ struct IniText {
   QString lineEnd = QStringLiteral("\r\n");
 };
 
-std::optional<IniText> load(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QString text = QString::fromLatin1(file.readAll());
+IniText parse(const QByteArray& content) {
+  const QString text = QString::fromLatin1(content);
   IniText ini;
   if (text.contains(QLatin1Char('\n')) && !text.contains(QLatin1String("\r\n"))) {
     ini.lineEnd = QStringLiteral("\n");
@@ -51,6 +49,12 @@ std::optional<IniText> load(const QString& fileName) {
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
   }
   return ini;
+}
+
+std::optional<QByteArray> contentOf(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
 }
 
 // The name of a section line "[name]", or nothing for any other line.
@@ -119,31 +123,28 @@ bool folderIsWritable(const QString& folder) {
 // The value of the key, or nothing when the file, the section or the key is missing.
 std::optional<QString> storedValue(const QString& section, const QString& key,
                                    const QString& fileName) {
-  const auto ini = load(fileName);
-  if (!ini) return std::nullopt;
-  const SectionSpan span = findSection(ini->lines, section);
-  if (span.header < 0) return std::nullopt;
-  const qsizetype at = findKey(ini->lines, span, key);
-  if (at < 0) return std::nullopt;
-  const QString& line = ini->lines.at(at);
-  const QString value = unquoted(withoutBlanks(line.mid(line.indexOf(QLatin1Char('=')) + 1)));
-  return value.left(kValueLimit);
+  const auto content = contentOf(fileName);
+  if (!content) return std::nullopt;
+  return iniValue(*content, section, key);
 }
 
 }  // namespace
 
-QString ReadINI(const QString& section, const QString& key, const QString& fileName) {
-  return storedValue(section, key, fileName).value_or(QString());
+std::optional<QString> iniValue(const QByteArray& content, const QString& section,
+                                const QString& key) {
+  const IniText ini = parse(content);
+  const SectionSpan span = findSection(ini.lines, section);
+  if (span.header < 0) return std::nullopt;
+  const qsizetype at = findKey(ini.lines, span, key);
+  if (at < 0) return std::nullopt;
+  const QString& line = ini.lines.at(at);
+  const QString value = unquoted(withoutBlanks(line.mid(line.indexOf(QLatin1Char('=')) + 1)));
+  return value.left(kValueLimit);
 }
 
-qint16 WriteINI(const QString& section, const QString& key, const QString& value,
-                const QString& fileName) {
-  IniText ini;
-  if (QFileInfo::exists(fileName)) {
-    const auto loaded = load(fileName);
-    if (!loaded) return 0;  // unreadable: leave it alone rather than overwrite it
-    ini = *loaded;
-  }
+QByteArray withIniValue(const QByteArray& content, const QString& section, const QString& key,
+                        const QString& value) {
+  IniText ini = content.isEmpty() ? IniText() : parse(content);
   QStringList& lines = ini.lines;
   const SectionSpan span = findSection(lines, section);
   if (span.header < 0) {
@@ -160,13 +161,27 @@ qint16 WriteINI(const QString& section, const QString& key, const QString& value
     }
     lines.insert(insertAt, key + QLatin1Char('=') + value);
   }
+  QString text;
+  for (const QString& line : lines) text += line + ini.lineEnd;
+  return text.toLatin1();
+}
 
+QString ReadINI(const QString& section, const QString& key, const QString& fileName) {
+  return storedValue(section, key, fileName).value_or(QString());
+}
+
+qint16 WriteINI(const QString& section, const QString& key, const QString& value,
+                const QString& fileName) {
+  QByteArray content;
+  if (QFileInfo::exists(fileName)) {
+    const auto loaded = contentOf(fileName);
+    if (!loaded) return 0;  // unreadable: leave it alone rather than overwrite it
+    content = *loaded;
+  }
   QSaveFile file(fileName);
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly)) return 0;
-  QString text;
-  for (const QString& line : lines) text += line + ini.lineEnd;
-  file.write(text.toLatin1());
+  file.write(withIniValue(content, section, key, value));
   file.commit();
   return 0;
 }

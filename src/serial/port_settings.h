@@ -4,6 +4,9 @@
 // reader and writer of the same format, which keeps line order and does not escape values);
 // WriteCommSet writes the whole set.
 
+#include <optional>
+
+#include <QByteArray>
 #include <QString>
 
 namespace trakon6 {
@@ -20,6 +23,14 @@ QString ReadINI(const QString& section, const QString& key, const QString& fileN
 // Always returns 0; a failed write is not reported.
 qint16 WriteINI(const QString& section, const QString& key, const QString& value,
                 const QString& fileName);
+
+// What ReadINI and WriteINI do, on the file's content (Latin-1 text, lines ending in CR LF or
+// LF): the value of a key, or nothing when the section or the key is missing; the content with
+// the key set.
+std::optional<QString> iniValue(const QByteArray& content, const QString& section,
+                                const QString& key);
+QByteArray withIniValue(const QByteArray& content, const QString& section, const QString& key,
+                        const QString& value);
 
 class PortSettings {
  public:

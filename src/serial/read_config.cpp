@@ -42,7 +42,8 @@ QCoro::Task<> ReadConfig::handleClick() {
   resetFields();
   ++clicksSettling_;
   co_await session_.clock().pause(kSettle);
-  if (!guard.alive()) co_return;
+  // The window may have closed meanwhile: then nothing more happens.
+  if (!guard.alive() || session_.unloaded()) co_return;
   --clicksSettling_;
 
   if (session_.isOpen()) {

@@ -76,13 +76,14 @@ QCoro::Task<bool> Session::START() {
   form_.Label19.setText(QStringLiteral("ComPort") + settings_.read(QStringLiteral("par5")) +
                         QStringLiteral(" is Open , Connecting....."));
   co_await clock_.pause(kSettleAfterOpening);
-  if (!self) co_return false;
+  if (!self || unloaded_) co_return false;
   link_->discardInput();
   receivedBytes_ = 0;
   co_return true;
 }
 
 bool Session::openStoredPort() {
+  if (unloaded_) return false;
   if (link_->isOpen()) return true;
   const QString port = settings_.read(QStringLiteral("par5"));
   const StoredOptions stored = storedOptions();
@@ -131,7 +132,7 @@ Session::StoredOptions Session::storedOptions() const {
 
 bool Session::reopen() {
   if (link_->isOpen()) return true;
-  if (lastPort_.isEmpty()) return false;
+  if (lastPort_.isEmpty() || unloaded_) return false;
   return link_->open(lastPort_, lastOptions_).ok();
 }
 

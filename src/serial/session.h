@@ -45,22 +45,28 @@ class Session : public QObject {
   // buffer sizes (InBuff, OutBuff), shows "ComPort<port> is Open , Connecting.....", pauses
   // 200 ms (received bytes are handled meanwhile), throws away what is still waiting and resets
   // the received-byte counter. When the port cannot be opened the status label says which port
-  // and why, and the result is false. An already open port is used as it is.
+  // and why, and the result is false. An already open port is used as it is. After unload the
+  // result is false, and nothing is shown.
   QCoro::Task<bool> START();
   // Opens the port named by the stored par5 with the stored settings, as START does, but
   // without its message and pause: the status label changes only to say why it cannot. An
   // already open port is used as it is.
   bool openStoredPort();
   // Opens the port of the last START again, as the serial control would with the settings it
-  // keeps; false when there is none or it cannot be opened.
+  // keeps; false when there is none or it cannot be opened, or the window has closed.
   bool reopen();
   bool isOpen() const { return link_->isOpen(); }
   // Closes an open port and says so with `closed`.
   void close();
   // Sends the bytes as they are; nothing while the port is closed.
   void send(const QByteArray& bytes) { link_->write(bytes); }
-  // The window is closing: the port closes, nothing is sent.
-  void unload() { close(); }
+  // The window is closing: the port closes, and from now on nothing opens it again, so no
+  // dialogue still under way sends anything more.
+  void unload() {
+    unloaded_ = true;
+    close();
+  }
+  bool unloaded() const { return unloaded_; }
 
   // The line being received; the load operations also use it for the line they apply.
   QString& lineBuffer() { return lineBuffer_; }
@@ -119,6 +125,7 @@ class Session : public QObject {
   QString lastPort_;
   LinkOptions lastOptions_;
   quint64 losses_ = 0;
+  bool unloaded_ = false;
 };
 
 }  // namespace trakon6

@@ -14,7 +14,6 @@ const QString kLineEnd = QStringLiteral("\r\n");
 // The status code and the alias code of a list that shows no entry: a character outside the
 // code table, which the reader leaves unchanged.
 const QString kNoEntryCode = QStringLiteral("?");
-constexpr qsizetype kLongestPath = 6;
 
 using Refusal = std::optional<QString>;
 

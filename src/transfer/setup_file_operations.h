@@ -13,8 +13,8 @@ class Form;
 enum class FileOutcome {
   Done,       // the whole file was read or written
   Cancelled,  // the user cancelled the dialog; nothing changed
-  Stopped,    // a line could not be applied, a check refused the save, or the file named is
-              // the port settings file
+  Stopped,    // a line could not be applied, the file holds no configuration line, a check
+              // refused the save, or the file named is the port settings file
   FileError,  // the file could not be opened, read or written
 };
 
@@ -23,8 +23,9 @@ FilePicker::Request saveFileRequest(const QString& programFolder);
 
 // Asks for a setup file and applies it line by line: each line goes into the line buffer, is
 // echoed into the traffic display and is interpreted in file mode. Stops at the first line that
-// cannot be applied and names it in the status label; a file that cannot be read is named there
-// with the reason. A complete load leaves the status label as it was.
+// cannot be applied and names it in the status label; a file that cannot be read, or that holds
+// no configuration line at all (and so changes nothing), is named there with the reason. A
+// complete load leaves the status label as it was.
 FileOutcome loadFile(Form& form, QString& lineBuffer, FilePicker& picker,
                      const QString& programFolder);
 

@@ -82,6 +82,13 @@ void MainWindow::letTabReachTrafficDisplayWhenShown() {
   if (!shown && display->hasFocus()) focusNextChild();
 }
 
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (painted_) return;
+  painted_ = true;
+  emit firstPainted();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   emit closing();
   QMainWindow::closeEvent(event);

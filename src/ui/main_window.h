@@ -47,9 +47,12 @@ class MainWindow : public QMainWindow {
   // The user closes the window by its frame (close box, system menu). The window closes; this
   // is where the serial port is let go.
   void closing();
+  // The window has been painted for the first time: it is in view.
+  void firstPainted();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -59,6 +62,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Ui::MainWindow> ui_;
   PortDiscovery portDiscovery_ = discoverPorts;
   UserSettings* userSettings_ = nullptr;
+  bool painted_ = false;
 };
 
 }  // namespace trakon6

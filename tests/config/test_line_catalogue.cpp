@@ -45,6 +45,12 @@ class LineCatalogueTest : public QObject {
                               << "overflow";
     QTest::newRow("long zeros") << QString(300, u'0') + "7"
                                 << "7";
+    // Exponents at the edge of 64-bit integers: found by fuzzing, they overflowed the test
+    // whether the number is too large or too small.
+    QTest::newRow("exponent of the largest 64-bit number") << "60012e9223372036854775807"
+                                                           << "overflow";
+    QTest::newRow("negative exponent of the largest 64-bit number") << "0.006e-9223372036854775807"
+                                                                    << "0";
   }
 
   void numericTextTakesTheLongestNumericPrefix() {

@@ -5,6 +5,7 @@
 
 #include "form/form.h"
 #include "gprs/reply_interpreter.h"
+#include "gprs/reply_watch.h"
 
 using namespace trakon6;
 
@@ -130,6 +131,22 @@ class ReplyInterpreterTest : public QObject {
     fillBefore(byteByByte);
     for (qsizetype n = 1; n <= line.size(); ++n) interpretGprsReply(line.left(n), byteByByte);
     QCOMPARE(fields(byteByByte), expected);
+    // As the receive path runs them: the watch on the one buffer that grows byte by byte, which
+    // passes over a line until it holds a text the tests look for. Also when the buffer held
+    // another line before (a loaded file's last line), which the receive path then grows.
+    for (const QString& before : {QString(), QString("09=earlier line")}) {
+      Form watched;
+      fillBefore(watched);
+      GprsReplyWatch watch(watched);
+      QString buffer = before;
+      watch(buffer);
+      buffer.clear();
+      for (const QChar character : line) {
+        buffer.append(character);
+        watch(buffer);
+      }
+      QCOMPARE(fields(watched), expected);
+    }
   }
 
   void fieldsFillAsTheLineArrives() {

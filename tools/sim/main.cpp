@@ -12,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
@@ -34,8 +35,17 @@ void endOnSignal(int signal) {
   std::raise(signal);
 }
 
+// Set by --timestamps: every log line then begins with the milliseconds since start-up, with
+// three decimals, taken when the line is logged.
+QElapsedTimer* logClock = nullptr;
+
 void logLine(const QString& text) {
-  std::fprintf(stderr, "trakon6-sim: %s\n", qPrintable(text));
+  if (logClock) {
+    std::fprintf(stderr, "%.3f trakon6-sim: %s\n", double(logClock->nsecsElapsed()) / 1e6,
+                 qPrintable(text));
+  } else {
+    std::fprintf(stderr, "trakon6-sim: %s\n", qPrintable(text));
+  }
 }
 
 [[noreturn]] void fail(const char* what) {
@@ -70,6 +80,12 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("bytes"), QStringLiteral("0"));
   const QCommandLineOption garbage(QStringLiteral("garbage"),
                                    QStringLiteral("Send a line of noise before every line."));
+  const QCommandLineOption garbageInside(
+      QStringLiteral("garbage-inside"),
+      QStringLiteral("Send noise in the middle of every line, after its third character."));
+  const QCommandLineOption timestamps(
+      QStringLiteral("timestamps"),
+      QStringLiteral("Begin every log line with the milliseconds since start-up."));
   const QCommandLineOption unplug(QStringLiteral("unplug-on"),
                                   QStringLiteral("Vanish when this command arrives."),
                                   QStringLiteral("setup|disp"));
@@ -89,7 +105,8 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption link(QStringLiteral("link"),
                                 QStringLiteral("Also make the terminal reachable at this path."),
                                 QStringLiteral("path"));
-  parser.addOptions({firmware, silent, delay, noOk, split, garbage, unplug, omit, link});
+  parser.addOptions({firmware, silent, delay, noOk, split, garbage, garbageInside, unplug, omit,
+                     link, timestamps});
   parser.addOptions({dropWrite, changeWrite});
   parser.process(app);
 
@@ -100,6 +117,10 @@ int main(int argc, char* argv[]) {
   behaviour.acknowledges = !parser.isSet(noOk);
   behaviour.chunkSize = parser.value(split).toInt();
   behaviour.garbage = parser.isSet(garbage);
+  behaviour.garbageInside = parser.isSet(garbageInside);
+  QElapsedTimer started;
+  started.start();
+  if (parser.isSet(timestamps)) logClock = &started;
   if (parser.value(unplug) == QLatin1String("setup")) {
     behaviour.unplug = TrackerBehaviour::Unplug::OnSetup;
   } else if (parser.value(unplug) == QLatin1String("disp")) {
@@ -135,6 +156,7 @@ int main(int argc, char* argv[]) {
   SimulatedModem modem(clock);
   modem.setSilent(behaviour.silent);
   modem.setChunkSize(behaviour.chunkSize);
+  modem.setGarbage(behaviour.garbage, behaviour.garbageInside);
   attachModem(modem, tracker);
   QObject::connect(&tracker, &SimulatedTracker::heardLine, [](const QByteArray& line) {
     logLine(QStringLiteral("heard \"%1\"").arg(escapedBytes(PasscodeMask().apply(line))));

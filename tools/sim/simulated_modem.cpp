@@ -72,11 +72,12 @@ QByteArray SimulatedModem::settingsReply() const {
          QByteArray::number(port_) + ", 2, C" + kLineEnd;
 }
 
-QCoro::Task<> SimulatedModem::answer(QByteArray bytes) {
+QCoro::Task<> SimulatedModem::answer(QByteArray lines) {
   if (silent_) co_return;
   const QPointer<SimulatedModem> self(this);
-  co_await clock_.pause(std::chrono::milliseconds(0));
+  co_await clock_.pause(delay_);
   if (!self) co_return;
+  const QByteArray bytes = SimulatedTracker::withNoise(lines, garbageBefore_, garbageInside_);
   const qsizetype chunk = chunkSize_ > 0 ? chunkSize_ : bytes.size();
   for (qsizetype at = 0; at < bytes.size(); at += chunk) {
     emit transmit(bytes.mid(at, chunk));

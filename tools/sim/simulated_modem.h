@@ -5,6 +5,8 @@
 // `AT+CIPSCONT=0,"TCP",…` send it, and says OK to its other commands and to "+++". It echoes
 // every command it hears, as a modem does with its echo on.
 
+#include <chrono>
+
 #include <qcoro/qcorotask.h>
 #include <QByteArray>
 #include <QObject>
@@ -37,6 +39,13 @@ class SimulatedModem : public QObject {
   void setSilent(bool silent) { silent_ = silent; }
   // > 0: answers go out in pieces of this many bytes.
   void setChunkSize(int bytes) { chunkSize_ = bytes; }
+  // Answers begin this long after their command.
+  void setDelay(std::chrono::milliseconds delay) { delay_ = delay; }
+  // Noise as the tracker's: a line of it before every answer line, or inside every line.
+  void setGarbage(bool before, bool inside) {
+    garbageBefore_ = before;
+    garbageInside_ = inside;
+  }
 
  public slots:
   // One line from the program, without its line end.
@@ -49,7 +58,7 @@ class SimulatedModem : public QObject {
  private:
   QByteArray reply(const QByteArray& command);
   QByteArray settingsReply() const;
-  QCoro::Task<> answer(QByteArray bytes);
+  QCoro::Task<> answer(QByteArray lines);
 
   Clock& clock_;
   QByteArray login_;
@@ -57,6 +66,9 @@ class SimulatedModem : public QObject {
   int port_;
   bool silent_ = false;
   int chunkSize_ = 0;
+  std::chrono::milliseconds delay_{0};
+  bool garbageBefore_ = false;
+  bool garbageInside_ = false;
 };
 
 // The tracker hands the modem the lines it hears between "GPRS1" and "GPRS0"; the modem's

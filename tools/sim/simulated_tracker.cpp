@@ -1,5 +1,7 @@
 #include "sim/simulated_tracker.h"
 
+#include <algorithm>
+
 #include <QPointer>
 
 #include "serial/clock.h"
@@ -27,6 +29,24 @@ int parameterNumber(const QByteArray& line) {
 }  // namespace
 
 const QByteArray SimulatedTracker::kNoise = QByteArrayLiteral("\xff\xfe~#\x80%noise\x01");
+
+QByteArray SimulatedTracker::withNoise(const QByteArray& lines, bool before, bool inside) {
+  if (!before && !inside) return lines;
+  // Noise inside a line comes after its parameter number and "=", where it spoils the value.
+  constexpr qsizetype kInsideAt = 3;
+  QByteArray bytes;
+  for (const QByteArray& line : lines.split('\n')) {
+    if (line.isEmpty()) continue;
+    if (before) bytes += kNoise + kLineEnd;
+    if (inside) {
+      const qsizetype at = std::min(kInsideAt, line.size());
+      bytes += line.left(at) + kNoise + line.mid(at) + '\n';
+    } else {
+      bytes += line + '\n';
+    }
+  }
+  return bytes;
+}
 
 SimulatedTracker::SimulatedTracker(Clock& clock, TrackerBehaviour behaviour, QObject* parent)
     : QObject(parent),
@@ -81,6 +101,7 @@ void SimulatedTracker::receive(const QByteArray& bytes) {
       pending_.clear();
       heard_.append(kExit);
       emit heardLine(kExit);
+      if (vanishAtLine()) return;
     }
   }
 }
@@ -88,6 +109,7 @@ void SimulatedTracker::receive(const QByteArray& bytes) {
 void SimulatedTracker::handleLine(const QByteArray& line) {
   heard_.append(line);
   emit heardLine(line);
+  if (vanishAtLine()) return;
   if (gprsMode_) {
     if (line == "GPRS0") {
       gprsMode_ = false;
@@ -132,6 +154,13 @@ bool SimulatedTracker::vanishOn(TrackerBehaviour::Unplug when) {
   return true;
 }
 
+bool SimulatedTracker::vanishAtLine() {
+  if (behaviour_.unplugAtLine <= 0 || heard_.size() < behaviour_.unplugAtLine) return false;
+  vanished_ = true;
+  emit unplugged();
+  return true;
+}
+
 QByteArray SimulatedTracker::dump() const {
   QByteArray lines;
   if (!behaviour_.omittedLines.count(0)) lines += "00=" + behaviour_.firmware.toLatin1() + kLineEnd;
@@ -148,15 +177,7 @@ QCoro::Task<> SimulatedTracker::answer(QByteArray lines) {
   co_await clock_.pause(behaviour_.delay);
   if (!self || vanished_) co_return;
 
-  QByteArray bytes;
-  if (behaviour_.garbage) {
-    for (const QByteArray& line : lines.split('\n')) {
-      if (line.isEmpty()) continue;
-      bytes += kNoise + kLineEnd + line + '\n';
-    }
-  } else {
-    bytes = lines;
-  }
+  const QByteArray bytes = withNoise(lines, behaviour_.garbage, behaviour_.garbageInside);
   const int chunk = behaviour_.chunkSize > 0 ? behaviour_.chunkSize : int(bytes.size());
   for (qsizetype at = 0; at < bytes.size(); at += chunk) {
     emit transmit(bytes.mid(at, chunk));

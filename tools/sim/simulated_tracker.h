@@ -33,7 +33,9 @@ struct TrackerBehaviour {
   bool acknowledges = true;            // "OK" after line 28 of a write
   int chunkSize = 0;                   // > 0: answers go out in pieces of this many bytes
   bool garbage = false;                // a line of noise before every answer line
+  bool garbageInside = false;          // noise in the middle of every answer line
   Unplug unplug = Unplug::Never;       // vanish when this command arrives
+  int unplugAtLine = 0;                // > 0: vanish when the nth line or command is heard
   std::set<int> omittedLines;          // line numbers left out of the dump (0 is the version)
   std::set<int> droppedWrites;         // written lines of these numbers are taken but not stored
   std::set<int> changedWrites;         // written lines of these numbers are stored with their last
@@ -45,6 +47,9 @@ class SimulatedTracker : public QObject {
  public:
   // The noise line sent before answer lines when `garbage` is on.
   static const QByteArray kNoise;
+  // The answer lines with noise added as `garbage` and `garbageInside` say: a line of noise
+  // before each line, noise without a line end after the third character of each line.
+  static QByteArray withNoise(const QByteArray& lines, bool before, bool inside);
 
   explicit SimulatedTracker(Clock& clock, TrackerBehaviour behaviour = {},
                             QObject* parent = nullptr);
@@ -81,6 +86,8 @@ class SimulatedTracker : public QObject {
   void handleLine(const QByteArray& line);
   void storeLine(int number, QByteArray line);
   bool vanishOn(TrackerBehaviour::Unplug when);
+  // Vanishes when as many lines have been heard as `unplugAtLine` says.
+  bool vanishAtLine();
   QByteArray dump() const;
   QCoro::Task<> answer(QByteArray lines);
 
