@@ -260,32 +260,53 @@ DisplayBinder::DisplayBinder(TextField& field, QPlainTextEdit* display)
     : QObject(display), field_(field), display_(display) {
   display->setReadOnly(true);
   display->setUndoRedoEnabled(false);
+  wholeTextChanged_ = true;
   show();
-  connect(&field, &TextField::appended, this, &DisplayBinder::showAppended);
-  connect(&field, &Field::changed, this, &DisplayBinder::show);
+  connect(&field, &TextField::appended, this, &DisplayBinder::gather);
+  connect(&field, &Field::changed, this, &DisplayBinder::replaceAll);
 }
 
-// Text that arrives is added at the end, at the cost of its own length; the `changed` that
-// follows has nothing left to do.
-void DisplayBinder::showAppended(const QString& more) {
-  QString piece = more;
-  // A CR LF split over two pieces is one line break: its CR already gave the break.
-  if (endsWithCarriageReturn_ && piece.startsWith(u'\n')) piece.remove(0, 1);
-  endsWithCarriageReturn_ = more.endsWith(u'\r');
-  QTextCursor end(display_->document());
-  end.movePosition(QTextCursor::End);
-  end.insertText(withLineBreaks(piece));
-  appendShown_ = true;
-  keepNewestInView();
+// Text that arrives is added at the end, at the cost of its own length.
+void DisplayBinder::gather(const QString& more) {
+  if (!wholeTextChanged_) gathered_ += more;
+  appendGathered_ = true;
+  scheduleShow();
+}
+
+void DisplayBinder::replaceAll() {
+  if (appendGathered_) {
+    appendGathered_ = false;  // the `changed` of an append: gathered already
+    return;
+  }
+  wholeTextChanged_ = true;
+  gathered_.clear();
+  scheduleShow();
+}
+
+void DisplayBinder::scheduleShow() {
+  if (showScheduled_) return;
+  showScheduled_ = true;
+  QMetaObject::invokeMethod(this, &DisplayBinder::show, Qt::QueuedConnection);
 }
 
 void DisplayBinder::show() {
-  if (appendShown_) {
-    appendShown_ = false;
+  showScheduled_ = false;
+  if (wholeTextChanged_) {
+    display_->setPlainText(withLineBreaks(field_.text()));
+    endsWithCarriageReturn_ = field_.text().endsWith(u'\r');
+  } else if (!gathered_.isEmpty()) {
+    QString piece = gathered_;
+    // A CR LF split over two pieces is one line break: its CR already gave the break.
+    if (endsWithCarriageReturn_ && piece.startsWith(u'\n')) piece.remove(0, 1);
+    endsWithCarriageReturn_ = gathered_.endsWith(u'\r');
+    QTextCursor end(display_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(withLineBreaks(piece));
+  } else {
     return;
   }
-  display_->setPlainText(withLineBreaks(field_.text()));
-  endsWithCarriageReturn_ = field_.text().endsWith(u'\r');
+  wholeTextChanged_ = false;
+  gathered_.clear();
   keepNewestInView();
 }
 

@@ -68,21 +68,29 @@ class EditableListBinder : public QObject {
 };
 
 // Multi-line display (traffic display, GPRS display): read-only, line ends shown as breaks, the
-// newest text kept in view. Text appended to the field is appended to the widget.
+// newest text kept in view. What the field gains or becomes is shown once per pass of the event
+// loop: a received piece of a serial port echoes byte by byte into the GPRS display, and laying
+// out the display's last line for every byte would cost that line's length each time. Text
+// appended to the field is appended to the widget.
 class DisplayBinder : public QObject {
   Q_OBJECT
  public:
   DisplayBinder(TextField& field, QPlainTextEdit* display);
 
  private:
-  void showAppended(const QString& more);
+  void gather(const QString& more);
+  void replaceAll();
+  void scheduleShow();
   void show();
   void keepNewestInView();
 
   TextField& field_;
   QPlainTextEdit* display_;
-  bool appendShown_ = false;             // the next `changed` is the appended text's, shown already
-  bool endsWithCarriageReturn_ = false;  // the field's text ends with CR
+  QString gathered_;               // appended since the display was last shown
+  bool wholeTextChanged_ = false;  // the field's text is not the display's plus gathered_
+  bool appendGathered_ = false;    // the next `changed` is the appended text's
+  bool showScheduled_ = false;
+  bool endsWithCarriageReturn_ = false;  // the shown text ends with CR
 };
 
 // Fixed list: the selected item is the field's text; empty text selects nothing.

@@ -387,6 +387,7 @@ class MainWindowTest : public QObject {
     form.Text3.setEnabled(true);
     form.Text2.setEnabled(false);
     form.SSTab1.setTabSelectable(1, false);
+    QCoreApplication::processEvents();  // the displays show their text once the loop runs
     QCOMPARE(mismatches(form, &window), QString());
     QCOMPARE(window.findChild<QComboBox*>("Combo8")->currentText(), QString("WIDE2"));
     QCOMPARE(window.findChild<QLabel*>("Label19")->text(), QString("Connecting\nConnection fails"));

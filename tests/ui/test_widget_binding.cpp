@@ -383,6 +383,9 @@ class WidgetBindingTest : public QObject {
       text += QString("+CIPSCONT: line %1\r\n").arg(i);
       form_->Text24.setText(text);
     }
+    // A display shows what its field gained or became once the event loop runs, in one step.
+    QCOMPARE(display->toPlainText(), QString());
+    QCoreApplication::processEvents();
     QCOMPARE(display->toPlainText(), QString(text).replace("\r\n", "\n"));
     QCOMPARE(display->textCursor().position(), display->document()->characterCount() - 1);
     QVERIFY(display->verticalScrollBar()->maximum() > 0);
@@ -392,20 +395,27 @@ class WidgetBindingTest : public QObject {
     // comes as two pieces, as the GPRS echo gives it byte by byte, is one line break.
     auto* traffic = widget<QPlainTextEdit>("TxtDisp");
     form_->TxtDisp.setText("setup.ini\r\n\r\n");
+    QCoreApplication::processEvents();
     QSignalSpy edits(traffic->document(), &QTextDocument::contentsChange);
     form_->TxtDisp.append("[Pelvar]\r\n");
     form_->TxtDisp.append("01=NOCALL9\r\n");
+    QCoreApplication::processEvents();
     QCOMPARE(traffic->toPlainText(), QString("setup.ini\n\n[Pelvar]\n01=NOCALL9\n"));
     QVERIFY(!edits.isEmpty());
     for (const QList<QVariant>& edit : edits) QCOMPARE(edit.at(1).toInt(), 0);  // none removed
     form_->Text24.setText(QString());
-    for (const QChar c : QString("AT\r\nOK\r\n")) form_->Text24.append(c);
+    QCoreApplication::processEvents();
+    for (const QChar c : QString("AT\r\nOK\r\n")) {
+      form_->Text24.append(c);
+      QCoreApplication::processEvents();
+    }
     QCOMPARE(display->toPlainText(), QString("AT\nOK\n"));
 
     // A text that is not a continuation replaces the whole display.
     form_->TxtDisp.setText("first");
     form_->TxtDisp.setText("first\r\n01=X");
     form_->TxtDisp.setText("second");
+    QCoreApplication::processEvents();
     QCOMPARE(widget<QPlainTextEdit>("TxtDisp")->toPlainText(), QString("second"));
   }
 };
