@@ -57,13 +57,6 @@ FileOutcome loadFile(Form& form, QString& lineBuffer, FilePicker& picker,
   file.close();
 
   const QStringList lines = splitSetupFileLines(bytes);
-  // A file without a single configuration line (a picture, an empty file, another program's
-  // settings) would change nothing and say nothing: it is named instead.
-  if (std::none_of(lines.begin(), lines.end(), isConfigurationLine)) {
-    form.Label19.setText(
-        QStringLiteral("%1 holds no configuration lines: nothing was loaded").arg(name));
-    return FileOutcome::Stopped;
-  }
   for (qsizetype i = 0; i < lines.size(); ++i) {
     lineBuffer = lines[i];
     form.TxtDisp.append(lineBuffer + kLineEnd);
@@ -72,6 +65,13 @@ FileOutcome loadFile(Form& form, QString& lineBuffer, FilePicker& picker,
           QStringLiteral("Load stopped at line %1: %2").arg(QString::number(i + 1), lineBuffer));
       return FileOutcome::Stopped;
     }
+  }
+  // A file without a single configuration line (a picture, an empty file, another program's
+  // settings) changed nothing, which would look like a load: it is named instead.
+  if (std::none_of(lines.begin(), lines.end(), isConfigurationLine)) {
+    form.Label19.setText(
+        QStringLiteral("%1 holds no configuration lines: nothing was loaded").arg(name));
+    return FileOutcome::Stopped;
   }
   return FileOutcome::Done;
 }

@@ -19,6 +19,7 @@
 #include "serial/exit_dialogue.h"
 #include "transfer/factory_set.h"
 #include "transfer/file_picker.h"
+#include "transfer/setup_file.h"
 
 using namespace trakon6;
 using namespace std::chrono_literals;
@@ -303,7 +304,8 @@ class FaultTableTest : public QObject {
   }
 
   // Loading a damaged file: the load stops at the line it cannot apply, or, for a file with no
-  // configuration line at all, changes nothing; either way the status label says so.
+  // configuration line at all, shows its lines and changes nothing; either way the status label
+  // says so.
   void damagedFilesLoadAsFarAsTheyGoAndSaySo_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("status");  // "%1" is the file's name
@@ -344,6 +346,11 @@ class FaultTableTest : public QObject {
         }
         const QString changed = testing::differences(unchanged, after);
         QVERIFY2(changed.isEmpty(), qPrintable(changed));
+        if (bytes.size() < 65536) {
+          QString shown = name + "\r\n\r\n";
+          for (const QString& line : splitSetupFileLines(bytes)) shown += line + "\r\n";
+          QCOMPARE(rig.form.TxtDisp.text(), shown);
+        }
       }
       // Files touch no port.
       QVERIFY(rig.sent.isEmpty());
