@@ -11,6 +11,7 @@ constexpr qsizetype kLongestCallsign = 9;
 // servers use it (aprsd, and the aprsc server's passcode.c): the upper-case callsign without
 // its SSID, hashed from 0x73e2 by XOR, two characters at a time (the first into the high byte,
 // the second into the low byte), the result masked to 15 bits.
+// Source: https://github.com/hessu/aprsc/blob/main/src/passcode.c
 int serverPasscode(const QString& callsign) {
   const QString root = callsign.section(u'-', 0, 0).left(kLongestCallsign).toUpper();
   const QByteArray characters = root.toLatin1();
