@@ -45,8 +45,10 @@ IniText parse(const QByteArray& content) {
   }
   ini.lines = text.split(QLatin1Char('\n'));
   if (!ini.lines.isEmpty() && ini.lines.last().isEmpty()) ini.lines.removeLast();
+  // Every CR before a line's end goes with it: a line that kept one would be read differently
+  // once written back, where it stands before the written line end.
   for (QString& line : ini.lines) {
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    while (line.endsWith(QLatin1Char('\r'))) line.chop(1);
   }
   return ini;
 }

@@ -65,6 +65,16 @@ class PortSettingsTest : public QObject {
                         "[Missing]\nz=3\n"));
   }
 
+  // A file whose section line ends in stray CRs, with LF line ends elsewhere (found by
+  // fuzzing): the value written must be the value read back.
+  void aValueWrittenReadsBackWhateverTheLineEnds() {
+    const QString path = dir_.filePath("stray.ini");
+    put(path, "[S4=L\n\n\n[Sertavo\r\r");
+    WriteINI("Sertavo", "par5", "COM12", path);
+    QCOMPARE(ReadINI("Sertavo", "par5", path), QString("COM12"));
+    QCOMPARE(contents(path), QByteArray("[S4=L\n\n\n[Sertavo\npar5=COM12\n"));
+  }
+
   void readingGivesWhatTheProfileServiceGives_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
