@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include "dialogue_steps.h"
 #include "form/form.h"
 #include "operations/operations.h"
 #include "serial/exit_dialogue.h"
@@ -20,17 +21,13 @@
 #include "transfer/factory_set.h"
 
 using namespace trakon6;
+using testing::AnswerYes;
+using testing::Step;
 using namespace std::chrono_literals;
 
 namespace {
 
-enum class Step { ReadConfig, WriteConfig, GprsRead, GprsWrite, EnterTab, LeaveTab, Exit };
 enum class Closing { Unload, Destroy };
-
-class AnswerYes : public ExitQuestion {
- public:
-  bool confirmExit() override { return true; }
-};
 
 // The program's objects on the heap, so that a test can destroy them mid-dialogue, with the
 // simulated tracker and modem behind a loopback link. The tracker outlives them.
@@ -71,14 +68,7 @@ class ClosingMidDialogueTest : public QObject {
   void closingTheWindowEndsEveryDialogueQuietly_data() {
     QTest::addColumn<Step>("step");
     QTest::addColumn<Closing>("closing");
-    const QList<std::pair<const char*, Step>> steps = {{"Read Config", Step::ReadConfig},
-                                                       {"Write Config", Step::WriteConfig},
-                                                       {"GPRS Read", Step::GprsRead},
-                                                       {"Save and Write", Step::GprsWrite},
-                                                       {"to GPRS tab", Step::EnterTab},
-                                                       {"to RF tab", Step::LeaveTab},
-                                                       {"Exit", Step::Exit}};
-    for (const auto& [name, step] : steps) {
+    for (const auto& [name, step] : testing::kSteps) {
       QTest::addRow("%s, window closed", name) << step << Closing::Unload;
       QTest::addRow("%s, program ended", name) << step << Closing::Destroy;
     }
@@ -94,33 +84,11 @@ class ClosingMidDialogueTest : public QObject {
       Program program;
       Form& form = *program.form;
       loadDefault(form);
-      if (step == Step::GprsRead || step == Step::GprsWrite || step == Step::LeaveTab) {
+      if (testing::startsOnGprsTab(step)) {
         form.SSTab1.setCurrentIndex(1);
         program.clock.runUntilIdle();
       }
-      switch (step) {
-        case Step::ReadConfig:
-          form.Command1.click();
-          break;
-        case Step::WriteConfig:
-          form.Command2.click();
-          break;
-        case Step::GprsRead:
-          form.Command6.click();
-          break;
-        case Step::GprsWrite:
-          form.Command7.click();
-          break;
-        case Step::EnterTab:
-          form.SSTab1.setCurrentIndex(1);
-          break;
-        case Step::LeaveTab:
-          form.SSTab1.setCurrentIndex(0);
-          break;
-        case Step::Exit:
-          form.Command3.click();
-          break;
-      }
+      testing::startStep(form, step);
       program.clock.advance(std::chrono::milliseconds(moment));
 
       if (closing == Closing::Unload) {

@@ -16,17 +16,19 @@
 
 #include "../config/form_expectations.h"
 #include "../gprs/gprs_rig.h"
+#include "dialogue_steps.h"
 #include "serial/exit_dialogue.h"
 #include "transfer/factory_set.h"
 #include "transfer/file_picker.h"
 #include "transfer/setup_file.h"
 
 using namespace trakon6;
+using testing::AnswerYes;
+using testing::Step;
 using namespace std::chrono_literals;
 
 namespace {
 
-enum class Step { ReadConfig, WriteConfig, GprsRead, GprsWrite, EnterTab, LeaveTab, Exit };
 enum class Fault {
   None,
   Silent,
@@ -89,11 +91,6 @@ bool writeFile(const QString& name, const QByteArray& bytes) {
 bool opensNoPort(Fault fault) {
   return fault == Fault::Busy || fault == Fault::NoPermission;
 }
-
-class AnswerYes : public ExitQuestion {
- public:
-  bool confirmExit() override { return true; }
-};
 
 void applyFault(GprsRig& rig, Fault fault) {
   TrackerBehaviour& tracker = rig.tracker.behaviour();
@@ -172,13 +169,6 @@ class FaultTableTest : public QObject {
   void everyDialogueEndsCleanlyUnderEveryFault_data() {
     QTest::addColumn<Step>("step");
     QTest::addColumn<Fault>("fault");
-    const QList<std::pair<const char*, Step>> steps = {{"Read Config", Step::ReadConfig},
-                                                       {"Write Config", Step::WriteConfig},
-                                                       {"GPRS Read", Step::GprsRead},
-                                                       {"Save and Write", Step::GprsWrite},
-                                                       {"to GPRS tab", Step::EnterTab},
-                                                       {"to RF tab", Step::LeaveTab},
-                                                       {"Exit", Step::Exit}};
     const QList<std::pair<const char*, Fault>> faults = {
         {"no fault", Fault::None},
         {"silent", Fault::Silent},
@@ -190,7 +180,7 @@ class FaultTableTest : public QObject {
         {"vanishes", Fault::Vanishes},
         {"port busy", Fault::Busy},
         {"no permission", Fault::NoPermission}};
-    for (const auto& [stepName, step] : steps)
+    for (const auto& [stepName, step] : testing::kSteps)
       for (const auto& [faultName, fault] : faults)
         QTest::addRow("%s, %s", stepName, faultName) << step << fault;
   }
@@ -206,8 +196,7 @@ class FaultTableTest : public QObject {
 
     // The GPRS dialogues run on the "GPRS SETUP" tab: it is entered first, without the fault,
     // unless the fault is a port that cannot be opened, which the entering meets as well.
-    const bool onGprsTab =
-        step == Step::GprsRead || step == Step::GprsWrite || step == Step::LeaveTab;
+    const bool onGprsTab = testing::startsOnGprsTab(step);
     if (opensNoPort(fault) || !onGprsTab) applyFault(rig, fault);
     if (onGprsTab) {
       rig.switchTo(1);
@@ -217,29 +206,7 @@ class FaultTableTest : public QObject {
     const auto configurationBefore = rig.tracker.configuration();
 
     rig.startWatching();
-    switch (step) {
-      case Step::ReadConfig:
-        rig.form.Command1.click();
-        break;
-      case Step::WriteConfig:
-        rig.form.Command2.click();
-        break;
-      case Step::GprsRead:
-        rig.form.Command6.click();
-        break;
-      case Step::GprsWrite:
-        rig.form.Command7.click();
-        break;
-      case Step::EnterTab:
-        QVERIFY(rig.form.SSTab1.setCurrentIndex(1));
-        break;
-      case Step::LeaveTab:
-        QVERIFY(rig.form.SSTab1.setCurrentIndex(0));
-        break;
-      case Step::Exit:
-        rig.form.Command3.click();
-        break;
-    }
+    QVERIFY(testing::startStep(rig.form, step));
     // Every pause ends: nothing waits on, or spins.
     QVERIFY(rig.clock.runUntilIdle(2min));
     QCOMPARE(rig.clock.pendingPauses(), std::size_t(0));
