@@ -233,28 +233,23 @@ int main(int argc, char* argv[]) {
   {
     Simulator simulator({});
     Program program(simulator.device());
-    loadDefault(program.form);
+    QCoro::waitFor(program.operations.loadDefault());
     const QList<PlannedLine> plan = planOf(writeSequence(program.form));
-    const auto [cpu, wall] = program.run([&] { program.form.Command2.click(); });
+    const auto [cpu, wall] = program.run([&] { program.operations.write(false); });
     std::printf("  Write Config: %.3f s, %.1f ms of CPU, \"%s\"\n", wall, cpu * 1e3,
                 qPrintable(program.form.Label19.text()));
     met &= bench::report("CPU / wall, Write Config", 100 * cpu / wall, "%", "<=", 1.0);
     measurePauses(simulator.heard(), plan, overshoots, early, "Write Config");
     measurePauses(programLines(), plan, programOvershoots, programEarly, "Write Config");
 
-    program.form.SSTab1.setCurrentIndex(1);
-    program.run([] {});
+    program.run([&] { program.operations.enterGprsTab(); });
     simulator.heard();
     programLines();
     const GprsSettings settings{QStringLiteral("BG7ABC"), QStringLiteral("9"),
                                 QStringLiteral("12345"), QStringLiteral("euro.aprs2.net")};
-    program.form.Text27.setText(settings.callsign);
-    program.form.Combo17.setText(settings.ssid);
-    program.form.Text25.setText(settings.passcode);
-    program.form.Combo15.setText(settings.server);
     ModemSteps steps = gprsWriteSteps(settings);
     steps += gprsWriteQuerySteps();
-    const auto [gprsCpu, gprsWall] = program.run([&] { program.form.Command7.click(); });
+    const auto [gprsCpu, gprsWall] = program.run([&] { program.operations.gprsWrite(settings); });
     std::printf("  GPRS Save and Write: %.3f s, %.1f ms of CPU\n", gprsWall, gprsCpu * 1e3);
     met &=
         bench::report("CPU / wall, GPRS Save and Write", 100 * gprsCpu / gprsWall, "%", "<=", 1.0);
@@ -264,7 +259,7 @@ int main(int argc, char* argv[]) {
   {
     Simulator simulator({QStringLiteral("--silent")});
     Program program(simulator.device());
-    const auto [cpu, wall] = program.run([&] { program.form.Command1.click(); });
+    const auto [cpu, wall] = program.run([&] { program.operations.read(); });
     std::printf("  failed handshake: %.3f s, %.1f ms of CPU\n", wall, cpu * 1e3);
     met &=
         bench::report("CPU / wall, failed 30-attempt handshake", 100 * cpu / wall, "%", "<=", 1.0);

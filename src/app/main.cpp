@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "form/form.h"
@@ -104,6 +105,20 @@ int main(int argc, char* argv[]) {
                    [&window](Dialogue, int done, int steps) { window.showProgress(done, steps); });
   QObject::connect(&operations, &Operations::finished, &window, &MainWindow::hideProgress);
   QObject::connect(&operations, &Operations::endRequested, &app, &QCoreApplication::quit);
+  // A warning no status text carries (the port settings file could not keep the chosen port):
+  // told once, beside the window, while the operation goes on.
+  QObject::connect(&operations, &Operations::warning, &window,
+                   [&window, told = QStringList()](const QString& message) mutable {
+                     if (told.contains(message)) return;
+                     told << message;
+                     auto* box =
+                         new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+                                         message, QMessageBox::Ok, &window);
+                     box->setTextFormat(Qt::PlainText);
+                     box->setAttribute(Qt::WA_DeleteOnClose);
+                     box->setModal(false);
+                     box->show();
+                   });
   QObject::connect(&window, &MainWindow::closing, &operations, &Operations::unload);
 
   // Looking for the ports that can be opened tries each of them, which takes longer than

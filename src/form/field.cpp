@@ -12,6 +12,12 @@ void Field::setEnabled(bool enabled) {
   emit enabledChanged(enabled);
 }
 
+void Field::setHeld(bool held) {
+  if (held_ == held) return;
+  held_ = held;
+  emit heldChanged(held);
+}
+
 TextField::TextField(const FieldRow& row)
     : Field(row), text_(row.startText), items_(row.items), toolTips_(row.items.size()) {}
 
@@ -131,14 +137,14 @@ void CaptionField::setHighlighted(bool highlighted) {
 }
 
 void CaptionField::click() {
-  if (isEnabled()) emit clicked();
+  if (isOffered()) emit clicked();
 }
 
 TabsField::TabsField(const FieldRow& row) : Field(row), selectable_(row.items.size(), true) {}
 
 bool TabsField::setCurrentIndex(int index) {
   if (index < 0 || index >= count()) return false;
-  if (index != current_ && !isTabSelectable(index)) return false;
+  if (index != current_ && (!isTabSelectable(index) || isHeld())) return false;
   if (index == current_) return true;
   current_ = index;
   emit changed();

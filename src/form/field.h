@@ -29,6 +29,14 @@ class Field : public QObject {
 
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // Held: another conversation with the tracker holds the port, so this control must not start
+  // one. Separate from the enabled state, which stays what the program's own steps made it: a
+  // held button ignores clicks and a held tab control keeps its tab, and the window shows them
+  // dimmed until they are let go.
+  bool isHeld() const { return held_; }
+  void setHeld(bool held);
+  // Enabled and not held: what the window offers the user.
+  bool isOffered() const { return enabled_ && !held_; }
 
   // The value as the command-line twin and the tests see it: the text of text boxes, lists and
   // captions, the state 0/1/2 of check boxes, the value of sliders, the selected index (or -1)
@@ -38,10 +46,12 @@ class Field : public QObject {
  signals:
   void changed();
   void enabledChanged(bool enabled);
+  void heldChanged(bool held);
 
  private:
   const FieldRow& row_;
   bool enabled_;
+  bool held_ = false;
 };
 
 // Text box or editable list. A typed-length limit applies to typing only: text set by the
@@ -178,7 +188,7 @@ class CaptionField : public Field {
   void setText(const QString& text);
   bool isHighlighted() const { return highlighted_; }
   void setHighlighted(bool highlighted);
-  // Presses the button; a disabled button does not react.
+  // Presses the button; a disabled or held button does not react.
   void click();
 
   QVariant value() const override { return text_; }
@@ -200,7 +210,7 @@ class TabsField : public Field {
 
   int count() const { return row().items.size(); }
   int currentIndex() const { return current_; }
-  // Refuses a tab that does not exist or cannot be selected now.
+  // Refuses a tab that does not exist or cannot be selected now, and any other tab while held.
   bool setCurrentIndex(int index);
   bool isTabSelectable(int index) const { return selectable_.value(index, false); }
   void setTabSelectable(int index, bool selectable);

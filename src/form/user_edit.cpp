@@ -57,9 +57,26 @@ std::optional<UserEdit> parseUserEdit(const QString& assignment) {
   return UserEdit{assignment.left(equals), assignment.mid(equals + 1)};
 }
 
+ControlLookup findControl(Form& form, const QString& name) {
+  for (Field* field : form.fields())
+    if (field->name().compare(name, Qt::CaseInsensitive) == 0) return {field, QString()};
+  QList<Field*> captioned;
+  for (Field* field : form.fields())
+    if (!field->caption().isEmpty() && field->caption().compare(name, Qt::CaseInsensitive) == 0)
+      captioned << field;
+  if (captioned.size() == 1) return {captioned.front(), QString()};
+  if (captioned.isEmpty())
+    return {nullptr, QStringLiteral("there is no control named \"%1\"").arg(name)};
+  QStringList names;
+  for (const Field* field : captioned) names << field->name();
+  return {nullptr, QStringLiteral("\"%1\" is the caption of several controls: name one of %2")
+                       .arg(name, names.join(QStringLiteral(", ")))};
+}
+
 std::optional<QString> applyUserEdit(Form& form, const UserEdit& edit) {
-  Field* field = form.find(edit.control);
-  if (!field) return QStringLiteral("there is no control named \"%1\"").arg(edit.control);
+  const ControlLookup lookup = findControl(form, edit.control);
+  if (!lookup.field) return lookup.problem;
+  Field* field = lookup.field;
   const QString& value = edit.value;
   switch (field->kind()) {
     case FieldKind::Label:

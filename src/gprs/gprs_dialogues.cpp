@@ -10,6 +10,7 @@ namespace trakon6 {
 GprsDialogues::GprsDialogues(Session& session, QObject* parent)
     : QObject(parent), session_(session) {
   connect(&session_, &Session::linkLost, this, &GprsDialogues::handleLinkLost);
+  connect(&session_, &Session::closed, this, &GprsDialogues::handlePortClosed);
 }
 
 void GprsDialogues::tabChanged() {
@@ -22,22 +23,25 @@ void GprsDialogues::tabChanged() {
   }
 }
 
-void GprsDialogues::readClicked() {
-  if (!running_) read();
+bool GprsDialogues::readClicked() {
+  if (running_) return false;
+  read();
+  return true;
 }
 
-void GprsDialogues::writeClicked() {
-  if (running_) return;
+bool GprsDialogues::writeClicked() {
+  if (running_) return false;
   // The fields are taken as they are at the click.
   const Form& form = session_.form();
   const GprsSettings settings{form.Text27.text(), form.Combo17.text(), form.Text25.text(),
                               form.Combo15.text()};
   if (unverifiedLoginQuestion_ && !passcodeBelongsTo(settings.passcode, settings.callsign)) {
-    if (!unverifiedLoginQuestion_->sendUnverifiedLogin(settings.callsign)) return;
+    if (!unverifiedLoginQuestion_->sendUnverifiedLogin(settings.callsign)) return false;
     // Another dialogue may have begun while the question was open.
-    if (running_) return;
+    if (running_) return false;
   }
   write(settings);
+  return true;
 }
 
 QCoro::Task<> GprsDialogues::enterTab() {
@@ -62,7 +66,7 @@ QCoro::Task<> GprsDialogues::leaveTab() {
   const ModemSteps steps = leaveGprsTabSteps();
   const bool sent = co_await send(steps, guard, 0, int(steps.size()));
   if (!sent) co_return;
-  if (session_.isOpen()) session_.close();
+  closePort();
   end(Outcome::Succeeded);
 }
 
@@ -105,6 +109,7 @@ QCoro::Task<> GprsDialogues::write(GprsSettings settings) {
 void GprsDialogues::begin(Dialogue dialogue, int lockedTab) {
   Form& form = session_.form();
   running_ = dialogue;
+  ++currentRun_;
   lockedTab_ = lockedTab;
   form.SSTab1.setTabSelectable(lockedTab, false);
   form.Command6.setEnabled(false);
@@ -125,8 +130,9 @@ void GprsDialogues::end(Outcome outcome) {
 
 QCoro::Task<bool> GprsDialogues::openPort(DialogueGuard guard) {
   if (session_.isOpen()) co_return true;
+  const quint64 run = currentRun_;
   const bool opened = co_await session_.START();
-  if (!guard) co_return false;
+  if (!guard || !stillRunning(run)) co_return false;
   if (!opened) {
     // START has said in the status label why. The status label is on the other tab: the GPRS
     // display, in view on this one, says it too.
@@ -140,16 +146,34 @@ QCoro::Task<bool> GprsDialogues::openPort(DialogueGuard guard) {
 }
 
 QCoro::Task<bool> GprsDialogues::send(ModemSteps steps, DialogueGuard guard, int done, int total) {
+  const quint64 run = currentRun_;
   for (const ModemStep& step : steps) {
     if (!step.bytes.isEmpty()) session_.send(step.bytes);
-    if (!guard) co_return false;
+    if (!guard || !stillRunning(run)) co_return false;
     emit progress(*running_, ++done, total);
     // A step without a pause is followed at once by the next one.
     if (step.pause.count() == 0) continue;
     co_await session_.clock().pause(step.pause);
-    if (!guard) co_return false;
+    if (!guard || !stillRunning(run)) co_return false;
   }
   co_return true;
+}
+
+bool GprsDialogues::stillRunning(quint64 run) const {
+  return running_ && run == currentRun_;
+}
+
+void GprsDialogues::closePort() {
+  closingPort_ = true;
+  if (session_.isOpen()) session_.close();
+  closingPort_ = false;
+}
+
+void GprsDialogues::handlePortClosed() {
+  // Another operation closed the port under the dialogue: it ends now, and its steps end when
+  // they resume, sending nothing more.
+  if (closingPort_) return;
+  end(Outcome::PortClosed);
 }
 
 void GprsDialogues::emptyWrittenFields() {

@@ -46,10 +46,11 @@ class GprsDialogues : public QObject {
  public slots:
   // The tab control now shows the other tab.
   void tabChanged();
-  // The click of Command6 "Read".
-  void readClicked();
-  // The click of Command7 "Save and Write".
-  void writeClicked();
+  // The click of Command6 "Read". False when no read began (another dialogue runs).
+  bool readClicked();
+  // The click of Command7 "Save and Write", with the fields as they are now. False when no
+  // write began: another dialogue runs, or the unverified login was not confirmed.
+  bool writeClicked();
 
  signals:
   // `done` of `steps` commands of the running dialogue have been sent.
@@ -71,11 +72,17 @@ class GprsDialogues : public QObject {
   // Sends the steps with their pauses; `done` counts the steps sent of `total` for the
   // progress. False when the dialogue has ended meanwhile (owner gone, link lost).
   QCoro::Task<bool> send(ModemSteps steps, DialogueGuard guard, int done, int total);
+  // The dialogue begun as run `run` is still the one that runs.
+  bool stillRunning(quint64 run) const;
+  void closePort();
   void emptyWrittenFields();
   void handleLinkLost();
+  void handlePortClosed();
 
   Session& session_;
   std::optional<Dialogue> running_;
+  quint64 currentRun_ = 0;
+  bool closingPort_ = false;  // the dialogue closes the port itself
   int lockedTab_ = -1;
   UnverifiedLoginQuestion* unverifiedLoginQuestion_ = nullptr;
 };

@@ -16,6 +16,10 @@ enum class Dialogue {
   GprsRead,      // Command6 "Read"
   GprsWrite,     // Command7 "Save and Write"
   Exit,          // Command3 "Exit"
+  LoadFile,      // Command4 and Command8 "Load file"
+  SaveFile,      // Command5 "Save to file"
+  LoadDefault,   // Command0 "Load Default"
+  LoginTest,     // "Test" on the "GPRS SETUP" tab: the APRS-IS login tried with the server
 };
 
 enum class Outcome {
@@ -28,6 +32,8 @@ enum class Outcome {
   LinkLost,         // the port stopped working while it ran
   PortClosed,       // another operation closed the port it ran on
   Differs,          // a write's read-back shows other values than were written
+  Busy,             // another conversation holds the port: nothing was done
+  FileError,        // a file could not be read or written
 };
 
 struct DialogueResult {

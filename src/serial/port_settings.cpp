@@ -226,10 +226,16 @@ void PortSettings::WriteCommSet(const QString& port, const QString& baudRate,
   WriteINI(kSection, QStringLiteral("OutBuff"), outBufferSize, filePath_);
 }
 
-void PortSettings::storePort(const QString& port) const {
+bool PortSettings::storePort(const QString& port) const {
+  if (filePath_.isEmpty()) return true;
+  const PortChoice choice = PortChoice::chosen(port);
   WriteCommSet(port, QStringLiteral("9600"), QStringLiteral("1"), QStringLiteral("n"),
                QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
                QStringLiteral("2048"));
+  // The file is read back: a write that failed (another user's file, a full disk) leaves it
+  // holding something else.
+  const PortChoice stored = PortChoice::stored(*this);
+  return stored.port == choice.port && stored.options == choice.options;
 }
 
 bool isPortSettingsFile(const QString& fileName) {
@@ -248,9 +254,11 @@ bool isPortText(const QString& text) {
 #endif
 }
 
-void storeChosenPort(Form& form, const PortSettings& settings) {
+StoredPortChoice storeChosenPort(Form& form, const PortSettings& settings) {
   if (!isPortText(form.CmbCommPort.text())) form.CmbCommPort.setText(QStringLiteral("COM1"));
-  settings.storePort(form.CmbCommPort.text());
+  const QString& port = form.CmbCommPort.text();
+  const bool stored = settings.storePort(port);
+  return {PortChoice::chosen(port), stored};
 }
 
 }  // namespace trakon6

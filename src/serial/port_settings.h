@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "serial/port_choice.h"
+
 namespace trakon6 {
 
 class Form;
@@ -60,8 +62,9 @@ class PortSettings {
                     const QString& parity, const QString& dataBits, const QString& handshaking,
                     const QString& inBufferSize, const QString& outBufferSize) const;
   // Stores `port` with the settings Read Config stores with it: 9600 baud, 1 stop bit, no
-  // parity, 8 data bits, no handshaking, 2048-byte buffers.
-  void storePort(const QString& port) const;
+  // parity, 8 data bits, no handshaking, 2048-byte buffers. False when the file does not hold
+  // them afterwards (it cannot be written). Settings without a file store nothing and say true.
+  bool storePort(const QString& port) const;
 
  private:
   QString filePath_;
@@ -80,8 +83,12 @@ void presetPortSelector(Form& form, const PortSettings& settings);
 bool isPortText(const QString& text);
 
 // Read Config and Write Config, before they open the port: a port selector text that names no
-// port (see isPortText) becomes "COM1", and the choice is stored with the fixed line settings,
-// where START reads it back.
-void storeChosenPort(Form& form, const PortSettings& settings);
+// port (see isPortText) becomes "COM1", and the choice is stored with the fixed line settings
+// for the next run. The result is the port to open, whether or not the file could keep it.
+struct StoredPortChoice {
+  PortChoice choice;
+  bool stored = true;  // the port settings file holds the choice now
+};
+StoredPortChoice storeChosenPort(Form& form, const PortSettings& settings);
 
 }  // namespace trakon6

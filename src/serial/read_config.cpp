@@ -49,6 +49,7 @@ QCoro::Task<> ReadConfig::handleClick() {
   if (session_.isOpen()) {
     // A read is running further on, inside one of its pauses: this click stops it. The read
     // ends when it next looks at the caption.
+    stopRequested_ = true;
     form.Command1.setText(kIdleCaption);
     closePort();
     form.Command1.setEnabled(true);
@@ -59,12 +60,13 @@ QCoro::Task<> ReadConfig::handleClick() {
   // A read whose port another operation closed is superseded by this one.
   const quint64 run = ++currentRun_;
   running_ = true;
+  stopRequested_ = false;
   emit started();
   form.Command1.setText(kStopCaption);
   form.Command2.setEnabled(false);
   clickSettled_.resumeAll();
 
-  storeChosenPort(form, session_.settings());
+  session_.choosePort(storeChosenPort(form, session_.settings()));
   const bool opened = co_await session_.START();
   if (!guard) co_return;
   const bool goOn = co_await settle(guard, run);
@@ -201,7 +203,7 @@ QCoro::Task<bool> ReadConfig::settle(DialogueGuard guard, quint64 run) {
 }
 
 bool ReadConfig::stopRequested() const {
-  return session_.form().Command1.text() == kIdleCaption;
+  return stopRequested_;
 }
 
 void ReadConfig::appendStatus(const QString& text) {

@@ -30,7 +30,7 @@ class ReadConfig : public QObject {
   static constexpr auto kRequestInterval = std::chrono::milliseconds(500);
   static constexpr auto kDumpTail = std::chrono::milliseconds(500);
 
-  // The port settings are stored in the session's store, where its START reads them back.
+  // The chosen port is stored in the session's port settings file for the next run, and opened.
   explicit ReadConfig(Session& session, QObject* parent = nullptr);
 
   // A read is between its start and its end.
@@ -72,7 +72,8 @@ class ReadConfig : public QObject {
   std::optional<DialogueResult> lastResult_;
   quint64 currentRun_ = 0;
   int clicksSettling_ = 0;
-  bool closingPort_ = false;  // the read closes the port itself
+  bool closingPort_ = false;    // the read closes the port itself
+  bool stopRequested_ = false;  // a click has stopped the running read
   WaitList clickSettled_;
 };
 

@@ -15,20 +15,6 @@ constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kCarriageReturn = 13;
 constexpr int kGprsTab = 1;
 
-// The stored values START converts to numbers, with the values the serial control takes: a
-// handshaking mode from 0 to 3, buffer sizes that fit its 16-bit properties.
-struct NumericSetting {
-  const char* key;
-  int lowest;
-  int highest;
-  void (*apply)(LinkOptions& options, int value);
-};
-const NumericSetting kNumericSettings[] = {
-    {"par0", 0, 3, [](LinkOptions& o, int v) { o.handshaking = LinkOptions::Handshaking(v); }},
-    {"InBuff", 1, 32767, [](LinkOptions& o, int v) { o.inBufferSize = v; }},
-    {"OutBuff", 1, 32767, [](LinkOptions& o, int v) { o.outBufferSize = v; }},
-};
-
 }  // namespace
 
 Session::Session(Form& form, std::unique_ptr<Link> link, const PortSettings& settings, Clock& clock,
@@ -73,7 +59,7 @@ Session::~Session() {
 QCoro::Task<bool> Session::START() {
   const QPointer<Session> self(this);
   if (!openStoredPort()) co_return false;
-  form_.Label19.setText(QStringLiteral("ComPort") + settings_.read(QStringLiteral("par5")) +
+  form_.Label19.setText(QStringLiteral("ComPort") + portChoice().port +
                         QStringLiteral(" is Open , Connecting....."));
   co_await clock_.pause(kSettleAfterOpening);
   if (!self || unloaded_) co_return false;
@@ -85,49 +71,44 @@ QCoro::Task<bool> Session::START() {
 bool Session::openStoredPort() {
   if (unloaded_) return false;
   if (link_->isOpen()) return true;
-  const QString port = settings_.read(QStringLiteral("par5"));
-  const StoredOptions stored = storedOptions();
+  const PortChoice& choice = portChoice();
   // A port name that names no port is the link's to report ("no port chosen yet").
-  if (deviceForPortName(port) && !stored.problem.isEmpty()) {
+  if (deviceForPortName(choice.port) && !choice.problem.isEmpty()) {
     form_.Label19.setText(
         QStringLiteral("Cannot open %1: %2. Press Read Config to store them again.")
-            .arg(port, stored.problem));
+            .arg(choice.port, choice.problem));
     return false;
   }
-  lastPort_ = port;
-  lastOptions_ = stored.options;
-  const OpenResult result = link_->open(port, stored.options);
+  lastPort_ = choice.port;
+  lastOptions_ = choice.options;
+  const OpenResult result = link_->open(choice.port, choice.options);
   if (!result.ok()) {
-    form_.Label19.setText(openFailureMessage(port, result));
+    form_.Label19.setText(openFailureMessage(choice.port, result));
     return false;
   }
   return true;
 }
 
-Session::StoredOptions Session::storedOptions() const {
-  StoredOptions stored;
-  for (const NumericSetting& setting : kNumericSettings) {
-    const QString key = QString::fromLatin1(setting.key);
-    const QString text = settings_.read(key).trimmed();
-    bool isNumber = false;
-    const int value = text.toInt(&isNumber);
-    if (!isNumber) {
-      stored.problem = QStringLiteral("the stored port settings are incomplete (%1 in %2)")
-                           .arg(key, settings_.filePath());
-      return stored;
-    }
-    if (value < setting.lowest || value > setting.highest) {
-      stored.problem =
-          QStringLiteral("the stored port settings hold %1=%2, which is not from %3 to %4 (in %5)")
-              .arg(key, text)
-              .arg(setting.lowest)
-              .arg(setting.highest)
-              .arg(settings_.filePath());
-      return stored;
-    }
-    setting.apply(stored.options, value);
+const PortChoice& Session::portChoice() {
+  if (borrowed_ && lender_) return lender_->portChoice();
+  if (!portChoice_) portChoice_ = PortChoice::stored(settings_);
+  return *portChoice_;
+}
+
+void Session::choosePort(const StoredPortChoice& choice) {
+  choosePort(choice.choice);
+  if (!choice.stored)
+    emit portNotStored(QStringLiteral("The port %1 could not be stored in %2; it is used now, but "
+                                      "the next start will not preselect it.")
+                           .arg(choice.choice.port, settings_.filePath()));
+}
+
+void Session::choosePort(PortChoice choice) {
+  if (borrowed_ && lender_) {
+    lender_->choosePort(std::move(choice));
+    return;
   }
-  return stored;
+  portChoice_ = std::move(choice);
 }
 
 bool Session::reopen() {

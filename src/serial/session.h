@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 #include <QObject>
@@ -14,11 +15,12 @@
 
 #include "serial/clock.h"
 #include "serial/link.h"
+#include "serial/port_choice.h"
+#include "serial/port_settings.h"
 
 namespace trakon6 {
 
 class Form;
-class PortSettings;
 
 class Session : public QObject {
   Q_OBJECT
@@ -41,17 +43,22 @@ class Session : public QObject {
   Clock& clock() const { return clock_; }
   const PortSettings& settings() const { return settings_; }
 
-  // Opens the port named by the stored par5 at 9600 8N1 with the stored handshaking (par0) and
-  // buffer sizes (InBuff, OutBuff), shows "ComPort<port> is Open , Connecting.....", pauses
-  // 200 ms (received bytes are handled meanwhile), throws away what is still waiting and resets
-  // the received-byte counter. When the port cannot be opened the status label says which port
-  // and why, and the result is false. An already open port is used as it is. After unload the
-  // result is false, and nothing is shown.
+  // Opens the chosen port (portChoice) at 9600 8N1 with its handshaking and buffer sizes, shows
+  // "ComPort<port> is Open , Connecting.....", pauses 200 ms (received bytes are handled
+  // meanwhile), throws away what is still waiting and resets the received-byte counter. When the
+  // port cannot be opened the status label says which port and why, and the result is false. An
+  // already open port is used as it is. After unload the result is false, and nothing is shown.
   QCoro::Task<bool> START();
-  // Opens the port named by the stored par5 with the stored settings, as START does, but
-  // without its message and pause: the status label changes only to say why it cannot. An
-  // already open port is used as it is.
+  // Opens the chosen port, as START does, but without its message and pause: the status label
+  // changes only to say why it cannot. An already open port is used as it is.
   bool openStoredPort();
+  // The port the next opening opens: the one last chosen, or, before any was, the one stored in
+  // the port settings file (read then, once). A borrowing session uses its lender's.
+  const PortChoice& portChoice();
+  void choosePort(PortChoice choice);
+  // The same, for a choice that was to be stored in the port settings file as well: when the
+  // file could not keep it, `portNotStored` says so (the port chosen is opened all the same).
+  void choosePort(const StoredPortChoice& choice);
   // Opens the port of the last START again, as the serial control would with the settings it
   // keeps; false when there is none or it cannot be opened, or the window has closed.
   bool reopen();
@@ -96,15 +103,11 @@ class Session : public QObject {
   void linkLost(const QString& message);
   // An operation closed the open port.
   void closed();
+  // The port settings file could not keep the port just chosen; the next run will not preselect
+  // it.
+  void portNotStored(const QString& message);
 
  private:
-  // The stored handshaking and buffer sizes, or what is wrong with the first that is missing,
-  // not a number or out of range.
-  struct StoredOptions {
-    LinkOptions options;
-    QString problem;
-  };
-  StoredOptions storedOptions() const;
   void receiveByte(unsigned char byte);
   void handleLinkFailure(const QString& reason);
 
@@ -114,6 +117,7 @@ class Session : public QObject {
   QPointer<Session> lender_;  // the session whose link this one borrows, if any
   bool borrowed_ = false;
   const PortSettings& settings_;
+  std::optional<PortChoice> portChoice_;
   Clock& clock_;
 
   QString lineBuffer_;

@@ -18,6 +18,7 @@ const QString kFailure = QStringLiteral("Write failure , Please try again !");
 
 WriteConfig::WriteConfig(Session& session, QObject* parent) : QObject(parent), session_(session) {
   connect(&session_, &Session::linkLost, this, &WriteConfig::handleLinkLost);
+  connect(&session_, &Session::closed, this, &WriteConfig::handlePortClosed);
 }
 
 void WriteConfig::click() {
@@ -29,6 +30,7 @@ QCoro::Task<> WriteConfig::handleClick() {
   const DialogueGuard guard(this, session_);
   Form& form = session_.form();
   running_ = true;
+  const quint64 run = ++currentRun_;
   form.Command1.setEnabled(false);
   form.Command2.setEnabled(false);
 
@@ -41,9 +43,9 @@ QCoro::Task<> WriteConfig::handleClick() {
   }
   emit started();
 
-  // The port shown in the selector, fixed up and stored as Read Config does, opened with the
-  // stored settings; the first line goes out at once.
-  storeChosenPort(form, session_.settings());
+  // The port shown in the selector, fixed up and stored as Read Config does, and opened with the
+  // settings Read Config stores; the first line goes out at once.
+  session_.choosePort(storeChosenPort(form, session_.settings()));
   if (!session_.openStoredPort()) {
     // The status label says why.
     endWrite(Outcome::PortUnavailable);
@@ -51,8 +53,10 @@ QCoro::Task<> WriteConfig::handleClick() {
   }
 
   form.Label19.setText(kWriting);
-  // Only an OK that answers this write counts, not one left from an earlier dialogue.
+  // Only an OK that answers this write counts, not one left from an earlier dialogue; and no
+  // line left in the buffer (the last line of a loaded file) may hide it or take its letters.
   session_.setAcknowledged(false);
+  session_.lineBuffer().clear();
   const int rows = int(sequence.rows.size());
   emit progress(0, rows);
   for (int done = 0; done < rows; ++done) {
@@ -62,7 +66,9 @@ QCoro::Task<> WriteConfig::handleClick() {
     emit progress(done + 1, rows);
     if (row.pause > std::chrono::milliseconds::zero()) {
       co_await session_.clock().pause(row.pause);
-      if (!guard) co_return;
+      // Ended meanwhile: the window closed, the link was lost, or another operation closed
+      // the port (then nothing more may be sent: the port may be someone else's now).
+      if (!guard || run != currentRun_ || !running_) co_return;
     }
   }
 
@@ -83,11 +89,21 @@ void WriteConfig::endWrite(Outcome outcome) {
   form.Command1.setEnabled(true);
   form.Command2.setEnabled(true);
   if (outcome != Outcome::Refused) {
-    if (session_.isOpen()) session_.close();
+    if (session_.isOpen()) {
+      closingPort_ = true;
+      session_.close();
+      closingPort_ = false;
+    }
     session_.lineBuffer().clear();
   }
   lastResult_ = DialogueResult{outcome, form.Label19.text()};
   emit finished(*lastResult_);
+}
+
+void WriteConfig::handlePortClosed() {
+  if (!running_ || closingPort_) return;
+  ++currentRun_;
+  endWrite(Outcome::PortClosed);
 }
 
 void WriteConfig::handleLinkLost() {

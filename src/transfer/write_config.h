@@ -35,8 +35,8 @@ class WriteConfig : public QObject {
   // `done` of the `rows` of the sequence (the opening empty line first) have been sent.
   void progress(int done, int rows);
   // The write ended: "Write successful !" (Succeeded), "Write failure , Please try again !"
-  // (NoAnswer), a check's text with nothing sent (Refused), the port could not be opened, or
-  // the port stopped working (LinkLost).
+  // (NoAnswer), a check's text with nothing sent (Refused), the port could not be opened, the
+  // port stopped working (LinkLost), or another operation closed it (PortClosed).
   void finished(const trakon6::DialogueResult& result);
 
  private:
@@ -44,9 +44,13 @@ class WriteConfig : public QObject {
   // Back to idle: both buttons enabled, the port closed, the line buffer emptied.
   void endWrite(Outcome outcome);
   void handleLinkLost();
+  // Another operation closed the port under the write: it ends at once, sending nothing more.
+  void handlePortClosed();
 
   Session& session_;
   bool running_ = false;
+  bool closingPort_ = false;  // the write closes the port itself
+  quint64 currentRun_ = 0;
   std::optional<DialogueResult> lastResult_;
 };
 

@@ -166,8 +166,14 @@ QStringList bindAll(Form& form, QWidget* root) {
 
 void bindEnabled(Field& field, const QList<QWidget*>& widgets) {
   for (QWidget* widget : widgets) {
-    widget->setEnabled(field.isEnabled());
-    QObject::connect(&field, &Field::enabledChanged, widget, &QWidget::setEnabled);
+    // The tab control stays usable while held: only its other tabs are dimmed (TabsBinder).
+    const bool tabs = field.kind() == FieldKind::Tabs;
+    const auto show = [&field, widget, tabs] {
+      widget->setEnabled(tabs ? field.isEnabled() : field.isOffered());
+    };
+    show();
+    QObject::connect(&field, &Field::enabledChanged, widget, show);
+    QObject::connect(&field, &Field::heldChanged, widget, show);
   }
 }
 
@@ -441,28 +447,33 @@ ButtonBinder::ButtonBinder(CaptionField& field, QAbstractButton* button)
 }
 
 void ButtonBinder::show() {
+  // QAbstractButton::setText replaces the button's shortcut with the caption's mnemonic (none
+  // here), so every caption the program gives ("Stop", "Read Config") would drop its keys.
+  const QKeySequence shortcut = button_->shortcut();
   button_->setText(field_.text());
+  if (button_->shortcut() != shortcut) button_->setShortcut(shortcut);
 }
 
 TabsBinder::TabsBinder(TabsField& field, QTabWidget* tabs)
     : QObject(tabs), field_(field), tabs_(tabs) {
-  {
-    QScopedValueRollback guard(updating_, true);
-    for (int i = 0; i < field.count() && i < tabs->count(); ++i)
-      tabs->setTabEnabled(i, field.isTabSelectable(i));
-  }
+  showSelectable();
   show();
   connect(tabs, &QTabWidget::currentChanged, this, &TabsBinder::widgetChanged);
   connect(&field, &Field::changed, this, &TabsBinder::show);
-  connect(&field, &TabsField::selectableChanged, this, [this](int index, bool selectable) {
-    {
-      // Making the shown tab unselectable moves the tab bar to another tab by itself; the
-      // field decides which tab is shown.
-      QScopedValueRollback guard(updating_, true);
-      tabs_->setTabEnabled(index, selectable);
-    }
-    show();
-  });
+  connect(&field, &TabsField::selectableChanged, this, &TabsBinder::showSelectable);
+  connect(&field, &Field::heldChanged, this, &TabsBinder::showSelectable);
+}
+
+void TabsBinder::showSelectable() {
+  {
+    // Making the shown tab unselectable moves the tab bar to another tab by itself; the field
+    // decides which tab is shown. While the tab control is held, only the shown tab is offered.
+    QScopedValueRollback guard(updating_, true);
+    for (int i = 0; i < field_.count() && i < tabs_->count(); ++i)
+      tabs_->setTabEnabled(
+          i, field_.isTabSelectable(i) && (!field_.isHeld() || i == field_.currentIndex()));
+  }
+  show();
 }
 
 void TabsBinder::show() {

@@ -183,6 +183,7 @@ class TabsBinder : public QObject {
 
  private:
   void show();
+  void showSelectable();
   void widgetChanged(int index);
 
   TabsField& field_;

@@ -3,19 +3,13 @@
 // button of the "GPRS SETUP" tab does, and tells whether the server verified the login. No
 // serial port is used.
 
-#include <optional>
-
-#include <QEventLoop>
 #include <QTextStream>
 
 #include "command_line.h"
-#include "form/form.h"
-#include "form/text_rules.h"
-#include "form/typing.h"
-#include "gprs/aprs_is_login_test.h"
+#include "form/user_edit.h"
 #include "gprs/modem_commands.h"
+#include "headless_tracker.h"
 #include "login_options.h"
-#include "serial/clock.h"
 
 namespace trakon6::ctl {
 
@@ -54,38 +48,27 @@ int run(const QStringList& arguments) {
   if (!isPort || port == 0 || port > 65535)
     return wrongUsage(kName, "--server-port " + parser.value(serverPort) + " is no port number");
 
-  // The fields of the "GPRS SETUP" tab, for their typing rules.
-  const Form form;
-  const LoginTestRequest request{
-      parser.value(server), quint16(port),
-      filterTypedText(parser.value(callsign), upperCaseLetters), parser.value(ssid),
-      parser.value(pass) == kFromStandardInput ? readPasscode() : parser.value(pass)};
-  const QList<std::tuple<const QCommandLineOption*, const TextField*, QString>> typed = {
-      {&callsign, &form.Text27, request.callsign},
-      {&ssid, &form.Combo17, request.ssid},
-      {&pass, &form.Text25, request.passcode},
-      {&server, &form.Combo15, request.server},
+  // The values go into the fields of the "GPRS SETUP" tab as typing would put them there, and
+  // the test takes them from the fields, as the window's Test button does.
+  HeadlessTracker fields;
+  Operations& operations = fields.operations;
+  operations.setAprsIsPort(quint16(port));
+  const QList<std::pair<const QCommandLineOption*, const TextField*>> typed = {
+      {&callsign, &fields.form.Text27},
+      {&ssid, &fields.form.Combo17},
+      {&pass, &fields.form.Text25},
+      {&server, &fields.form.Combo15},
   };
-  for (const auto& [option, field, text] : typed) {
-    if (const QString problem = untypable(*field, text); !problem.isEmpty())
-      return wrongUsage(kName, "--" + option->names().front() + ' ' + problem);
+  for (const auto& [option, field] : typed) {
+    QString value = parser.value(*option);
+    if (option == &pass && value == kFromStandardInput) value = readPasscode();
+    if (const std::optional<QString> refusal = applyUserEdit(fields.form, {field->name(), value}))
+      return wrongUsage(kName, "--" + option->names().front() + ": " + *refusal);
   }
-
-  RealClock clock;
-  AprsIsLoginTest test(clock);
-  std::optional<LoginTestResult> result;
-  QEventLoop loop;
-  QObject::connect(&test, &AprsIsLoginTest::finished, [&](const LoginTestResult& ending) {
-    result = ending;
-    loop.quit();
-  });
-  test.start(request);
-  // A server left empty ends the test at once.
-  if (!result) loop.exec();
-  QTextStream(stdout) << result->message << '\n';
-  return result->verified() ? kSuccess : kOperationFailed;
+  const DialogueResult result = QCoro::waitFor(operations.testLogin());
+  QTextStream(stdout) << result.message << '\n';
+  return result.succeeded() ? kSuccess : kOperationFailed;
 }
-
 }  // namespace
 
 Command aprsisTestCommand() {

@@ -79,47 +79,11 @@ int exitStatusOf(const DialogueResult& result) {
       return kSuccess;
     case Outcome::PortUnavailable:
       return kPortUnavailable;
+    case Outcome::FileError:
+      return kFileError;
     default:
       return kOperationFailed;
   }
-}
-
-DialogueResult runDialogue(Operations& operations, Dialogue dialogue, CaptionField& button) {
-  std::optional<DialogueResult> ending;
-  QEventLoop loop;
-  const QMetaObject::Connection watch = QObject::connect(
-      &operations, &Operations::finished, [&](Dialogue which, const DialogueResult& result) {
-        if (which != dialogue) return;
-        ending = result;
-        loop.quit();
-      });
-  button.click();
-  // A dialogue that a check refuses ends within the click.
-  if (!ending) loop.exec();
-  QObject::disconnect(watch);
-  return *ending;
-}
-
-QCoro::Task<DialogueResult> awaitDialogue(Operations& operations, Dialogue dialogue,
-                                          std::function<void()> start) {
-  std::optional<DialogueResult> ending;
-  // Watches from before the start: a dialogue that a check refuses ends within it.
-  const QMetaObject::Connection watch =
-      QObject::connect(&operations, &Operations::finished,
-                       [&ending, dialogue](Dialogue which, const DialogueResult& result) {
-                         if (which == dialogue && !ending) ending = result;
-                       });
-  start();
-  while (!ending) {
-    co_await qCoro(&operations, &Operations::finished);
-  }
-  QObject::disconnect(watch);
-  co_return *ending;
-}
-
-int saveToNamedFile(Form& form, const QString& name) {
-  FixedFilePicker picker(QFileInfo(name).absoluteFilePath());
-  return exitStatusOf(saveToFile(form, picker, programFolder()));
 }
 
 }  // namespace trakon6::ctl

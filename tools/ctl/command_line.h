@@ -39,18 +39,8 @@ void echoStatusToStandardError(Form& form);
 QString programFolder();
 
 int exitStatusOf(FileOutcome outcome);
-// 0 for a dialogue that succeeded, 3 when the port could not be opened, 1 for any other end.
+// 0 for an operation that succeeded, 3 when the port could not be opened, 4 when a file could
+// not be read or written, 1 for any other end.
 int exitStatusOf(const DialogueResult& result);
-
-// Presses `button` and runs the event loop until `dialogue` of `operations` has ended.
-DialogueResult runDialogue(Operations& operations, Dialogue dialogue, CaptionField& button);
-
-// Starts `dialogue` of `operations` with `start` (a click, a change of tab) and resumes once it
-// has ended. Other trackers' dialogues go on meanwhile on the same event loop.
-QCoro::Task<DialogueResult> awaitDialogue(Operations& operations, Dialogue dialogue,
-                                          std::function<void()> start);
-
-// "Save to file" with `name` given in place of the dialog; the exit status of the save.
-int saveToNamedFile(Form& form, const QString& name);
 
 }  // namespace trakon6::ctl

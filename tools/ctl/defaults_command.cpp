@@ -1,8 +1,7 @@
 // trakon6ctl defaults -o FILE: "Load Default", then "Save to file" to FILE.
 
 #include "command_line.h"
-#include "form/form.h"
-#include "transfer/factory_set.h"
+#include "headless_tracker.h"
 
 namespace trakon6::ctl {
 
@@ -20,10 +19,10 @@ int run(const QStringList& arguments) {
     return wrongUsage(kName, "unexpected argument " + parser.positionalArguments().front());
   if (parser.value(output).isEmpty()) return wrongUsage(kName, "needs -o FILE");
 
-  Form form;
-  echoStatusToStandardError(form);
-  loadDefault(form);
-  return saveToNamedFile(form, parser.value(output));
+  HeadlessTracker fields;
+  echoStatusToStandardError(fields.form);
+  QCoro::waitFor(fields.operations.loadDefault());
+  return exitStatusOf(QCoro::waitFor(fields.operations.saveFile(parser.value(output))));
 }
 
 }  // namespace

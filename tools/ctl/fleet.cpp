@@ -124,11 +124,10 @@ Units collectUnits(const QString& name, const QCommandLineParser& parser,
 }
 
 Fleet::Fleet(const QList<Unit>& units) : units_(units) {
-  for (qsizetype i = 0; i < units_.size(); ++i) {
-    const QString settingsFile =
-        settingsFolder_.filePath(QStringLiteral("Sertavo-%1.ini").arg(i + 1));
-    trackers_.push_back(std::make_unique<HeadlessTracker>(units_[i].port, settingsFile));
-  }
+  // Each tracker opens its own port; none of them is the window's port to remember.
+  for (const Unit& unit : units_)
+    trackers_.push_back(
+        std::make_unique<HeadlessTracker>(unit.port, HeadlessTracker::PortMemory::None));
 }
 
 Fleet::~Fleet() = default;

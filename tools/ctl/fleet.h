@@ -13,7 +13,6 @@
 #include <QCommandLineParser>
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
 
 #include "fleet_results.h"
 #include "form/user_edit.h"
@@ -49,9 +48,7 @@ Units collectUnits(const QString& name, const QCommandLineParser& parser,
                    const QCommandLineOption& portOption, const QCommandLineOption* unitsOption,
                    const HeaderCheck& check);
 
-// The trackers of a fleet. Each keeps its port settings in a file of its own in a temporary
-// folder: the sessions store their port before they open it, and no two may share a file,
-// nor touch the window's.
+// The trackers of a fleet, each on its own port; none touches the window's port settings file.
 class Fleet {
  public:
   explicit Fleet(const QList<Unit>& units);
@@ -68,7 +65,6 @@ class Fleet {
   QList<UnitResult> runAtOnce(const Run& run, const QString& doing);
 
  private:
-  QTemporaryDir settingsFolder_;
   QList<Unit> units_;
   std::vector<std::unique_ptr<HeadlessTracker>> trackers_;
 };

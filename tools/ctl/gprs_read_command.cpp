@@ -2,10 +2,9 @@
 // tracker on PORT, presses "Read", waits for the modem's answer, prints the five GPRS fields
 // and leaves the tab again. Real clock, real serial port.
 
-#include <QTemporaryDir>
-
 #include "command_line.h"
 #include "form/form.h"
+#include "gprs/modem_answer_check.h"
 #include "gprs_tab.h"
 #include "headless_tracker.h"
 
@@ -33,21 +32,20 @@ int run(const QStringList& arguments) {
     return wrongUsage(kName, "unexpected argument " + parser.positionalArguments().front());
   if (parser.value(port).isEmpty()) return wrongUsage(kName, "needs --port PORT");
 
-  // The port is stored for the switch to open it, but not where the window keeps its own.
-  const QTemporaryDir settingsFolder;
-  HeadlessTracker tracker(parser.value(port), settingsFolder.filePath(PortSettings::kFileName));
-  Form& form = tracker.form;
+  // The port is the GPRS tab's alone: the window's stored port is left as it is.
+  HeadlessTracker tracker(parser.value(port), HeadlessTracker::PortMemory::None);
+  Operations& operations = tracker.operations;
 
-  const DialogueResult entered = QCoro::waitFor(enterGprsTab(tracker));
+  const DialogueResult entered = QCoro::waitFor(operations.enterGprsTab());
   if (!entered.succeeded()) {
     reportFailure(kName, entered);
     return exitStatusOf(entered);
   }
   // The read empties the fields, and the answer to its own query fills them.
-  const DialogueResult read = runDialogue(tracker.operations, Dialogue::GprsRead, form.Command6);
-  const bool answered = read.succeeded() && QCoro::waitFor(modemAnswer(form));
-  printGprsFields(form, parser.isSet(json), parser.isSet(showPass));
-  QCoro::waitFor(leaveGprsTab(tracker));
+  const DialogueResult read = QCoro::waitFor(operations.gprsRead());
+  const bool answered = read.succeeded() && QCoro::waitFor(awaitModemAnswer(operations.session()));
+  printGprsFields(tracker.form, parser.isSet(json), parser.isSet(showPass));
+  QCoro::waitFor(operations.leaveGprsTab());
 
   if (!read.succeeded()) {
     reportFailure(kName, read);

@@ -5,14 +5,12 @@
 // tracker's own values from --units, the trackers are written at the same time and a table
 // tells how each ended. Real clock, real serial ports.
 
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include "command_line.h"
 #include "fleet.h"
 #include "form/form.h"
-#include "form/text_rules.h"
-#include "form/typing.h"
+#include "form/user_edit.h"
 #include "gprs/aprs_is_passcode.h"
 #include "gprs/modem_commands.h"
 #include "gprs_tab.h"
@@ -24,7 +22,6 @@ namespace trakon6::ctl {
 namespace {
 
 const QString kName = QStringLiteral("gprs-write");
-const QString kWritten = QStringLiteral("the modem shows the values written");
 
 // A field that gprs-write fills: its option, its control (the header of its column in a units
 // file) and where its value goes.
@@ -33,12 +30,6 @@ struct GprsInput {
   const TextField* field;
   QString GprsSettings::*value;
 };
-
-bool showsWritten(const Form& form, const GprsSettings& written) {
-  return form.Text27.text() == written.callsign && form.Combo17.text() == written.ssid &&
-         form.Text25.text() == written.passcode && form.Combo15.text() == written.server &&
-         form.Text20.text() == QString::number(kAprsIsPort);
-}
 
 QString gprsHeaderProblem(const QString& header) {
   for (const char* control : {"Text27", "Combo17", "Text25", "Combo15"})
@@ -87,63 +78,46 @@ std::optional<QList<GprsSettings>> settingsOfEach(const QCommandLineParser& pars
         if (!passcode) passcode = readPasscode();
         value = passcode;
       }
-      if (input.value == &GprsSettings::callsign) value = filterTypedText(*value, upperCaseLetters);
-      if (const QString problem = untypable(*input.field, *value); !problem.isEmpty()) {
-        status = wrongUsage(kName, from + ' ' + problem);
+      // Typed into the field as the window takes it: a callsign's letters become capitals,
+      // and what the field would not take is refused.
+      Form typed;
+      if (const std::optional<QString> refusal =
+              applyUserEdit(typed, {input.field->name(), *value})) {
+        status = wrongUsage(kName, from + ": " + *refusal);
         return std::nullopt;
       }
-      settings.*input.value = *value;
+      settings.*input.value = typed.find(input.field->name())->value().toString();
     }
     all << settings;
   }
   return all;
 }
 
-// One tracker's write: enter the "GPRS SETUP" tab, fill the fields, "Save and Write", wait for
-// the modem's answer, show it with `answer` (if given), leave the tab; and how it ended.
+// One tracker's write: enter the "GPRS SETUP" tab, "Save and Write" with the login, the modem's
+// answer checked and shown with `answer` (if given), leave the tab; and how it ended.
 QCoro::Task<UnitResult> writeTracker(HeadlessTracker& tracker, const Unit& unit,
                                      GprsSettings settings,
                                      std::function<void(const Form&)> answer) {
-  Form& form = tracker.form;
-  UnitResult result{unit.port, callsignSsid(settings.callsign, settings.ssid), kSuccess, kWritten};
-  const DialogueResult entered = co_await enterGprsTab(tracker);
+  Operations& operations = tracker.operations;
+  UnitResult result{unit.port, callsignSsid(settings.callsign, settings.ssid), kSuccess, {}};
+  const DialogueResult entered = co_await operations.enterGprsTab();
   if (!entered.succeeded()) {
     result.exitStatus = exitStatusOf(entered);
     result.result = entered.message;
     co_return result;
   }
-  // The write takes the fields as they are at the click.
-  form.Text27.setText(settings.callsign);
-  form.Combo17.setText(settings.ssid);
-  form.Text25.setText(settings.passcode);
-  form.Combo15.setText(settings.server);
-  const DialogueResult written = co_await awaitDialogue(tracker.operations, Dialogue::GprsWrite,
-                                                        [&form] { form.Command7.click(); });
-  bool answered = false;
-  if (written.succeeded()) {
-    answered = co_await modemAnswer(form);
-  }
-  if (answer) answer(form);
-  co_await leaveGprsTab(tracker);
-
-  if (!written.succeeded()) {
-    result.exitStatus = exitStatusOf(written);
-    result.result = written.message;
-  } else if (!answered) {
-    result.exitStatus = kOperationFailed;
-    result.result = QStringLiteral("the modem did not answer");
-  } else if (!showsWritten(form, settings)) {
-    result.exitStatus = kOperationFailed;
-    result.result = QStringLiteral("the modem shows other values than written");
-  }
+  const DialogueResult written = co_await operations.gprsWrite(settings);
+  if (answer) answer(tracker.form);
+  co_await operations.leaveGprsTab();
+  result.exitStatus = exitStatusOf(written);
+  result.result = written.message;
   co_return result;
 }
 
 // One tracker: the fields the modem shows afterwards on standard output, no table.
 int writeOne(const Unit& unit, const GprsSettings& settings, bool json, bool showPasscode) {
-  // The port is stored for the switch to open it, but not where the window keeps its own.
-  const QTemporaryDir settingsFolder;
-  HeadlessTracker tracker(unit.port, settingsFolder.filePath(PortSettings::kFileName));
+  // The port is the GPRS tab's alone: the window's stored port is left as it is.
+  HeadlessTracker tracker(unit.port, HeadlessTracker::PortMemory::None);
   const UnitResult result =
       QCoro::waitFor(writeTracker(tracker, unit, settings, [json, showPasscode](const Form& form) {
         printGprsFields(form, json, showPasscode);

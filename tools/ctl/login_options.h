@@ -1,21 +1,13 @@
 #pragma once
-// What gprs-write and aprsis-test share: the APRS-IS login given as options, checked as typing
-// into the fields of the "GPRS SETUP" tab would check it, and the passcode read from standard
-// input when given as "-", so that it stays out of the process list.
+// What gprs-write and aprsis-test share: the passcode read from standard input when given as
+// "-", so that it stays out of the process list.
 
 #include <QString>
-
-namespace trakon6 {
-class TextField;
-}
 
 namespace trakon6::ctl {
 
 // The value of --pass that reads the passcode from standard input.
 inline const QString kFromStandardInput = QStringLiteral("-");
-
-// Why typing could not leave `text` in `field`; empty when it could.
-QString untypable(const TextField& field, const QString& text);
 
 // One line from standard input, without its line end. On a terminal it asks for the passcode
 // and does not echo it.

@@ -35,14 +35,14 @@ void showProgressOnTerminal(ReadConfig& read) {
 
 // One tracker's read: "Read Config", then, when it succeeded, "Save to file" to `file`.
 QCoro::Task<UnitResult> readTracker(HeadlessTracker& tracker, const Unit& unit, QString file) {
-  Form& form = tracker.form;
-  const DialogueResult read = co_await awaitDialogue(tracker.operations, Dialogue::ReadConfig,
-                                                     [&form] { form.Command1.click(); });
+  const Form& form = tracker.form;
+  const DialogueResult read = co_await tracker.operations.read();
   UnitResult result{unit.port, callsignSsid(form.Text1.text(), form.Combo5.text()),
                     exitStatusOf(read), read.message};
   if (read.succeeded()) {
-    result.exitStatus = saveToNamedFile(form, file);
-    result.result = form.Label19.text();
+    const DialogueResult saved = co_await tracker.operations.saveFile(file);
+    result.exitStatus = exitStatusOf(saved);
+    result.result = saved.message;
   }
   co_return result;
 }

@@ -1,13 +1,10 @@
 // trakon6ctl save [--from FILE] [--set CONTROL=VALUE ...] -o OUT: the window's start-up state,
 // "Load file" FILE, each value given as the user gives it in the window, then "Save to file".
 
-#include <QFileInfo>
-
 #include "command_line.h"
 #include "form/form.h"
 #include "form/user_edit.h"
-#include "transfer/file_picker.h"
-#include "transfer/setup_file_operations.h"
+#include "headless_tracker.h"
 
 namespace trakon6::ctl {
 
@@ -26,7 +23,9 @@ int run(const QStringList& arguments) {
   const QCommandLineOption from("from", "Load the setup file FILE first.", "FILE");
   const QCommandLineOption set(
       "set",
-      "Give CONTROL (a control name such as Text1, Combo5, Check2, Option2, Slider3) the VALUE: "
+      "Give CONTROL (a control name such as Text1, Combo5, Check2, Option2, Slider3, or the "
+      "caption the window shows for it, such as \"Comment Text\"; without regard to case) the "
+      "VALUE: "
       "text as typed or a list entry, 0 or 1 for a check box, the option's index, the slider's "
       "value. May be repeated; applied in order.",
       "CONTROL=VALUE");
@@ -45,18 +44,16 @@ int run(const QStringList& arguments) {
     edits << *edit;
   }
 
-  Form form;
-  echoStatusToStandardError(form);
+  HeadlessTracker fields;
+  echoStatusToStandardError(fields.form);
   if (parser.isSet(from)) {
-    QString lineBuffer;
-    FixedFilePicker picker(QFileInfo(parser.value(from)).absoluteFilePath());
-    const FileOutcome loaded = loadFile(form, lineBuffer, picker, programFolder());
-    if (loaded != FileOutcome::Done) return exitStatusOf(loaded);
+    const DialogueResult loaded = QCoro::waitFor(fields.operations.loadFile(parser.value(from)));
+    if (!loaded.succeeded()) return exitStatusOf(loaded);
   }
   for (const UserEdit& edit : edits)
-    if (const std::optional<QString> refusal = applyUserEdit(form, edit))
+    if (const std::optional<QString> refusal = applyUserEdit(fields.form, edit))
       return wrongUsage(kName, "--set " + edit.control + "=" + edit.value + ": " + *refusal);
-  return saveToNamedFile(form, parser.value(output));
+  return exitStatusOf(QCoro::waitFor(fields.operations.saveFile(parser.value(output))));
 }
 
 }  // namespace

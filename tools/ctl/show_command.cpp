@@ -1,7 +1,6 @@
 // trakon6ctl show FILE [--json]: the window's start-up state with FILE applied as "Load file"
-// applies it, every field with its value and enabled state.
+// applies it, every field with its caption, value and enabled state.
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,8 +8,7 @@
 
 #include "command_line.h"
 #include "form/form.h"
-#include "transfer/file_picker.h"
-#include "transfer/setup_file_operations.h"
+#include "headless_tracker.h"
 
 namespace trakon6::ctl {
 
@@ -21,7 +19,8 @@ const QString kName = QStringLiteral("show");
 QJsonObject fieldsAsJson(const Form& form) {
   QJsonObject fields;
   for (const Field* field : form.fields())
-    fields.insert(field->name(), QJsonObject{{"value", QJsonValue::fromVariant(field->value())},
+    fields.insert(field->name(), QJsonObject{{"caption", field->caption()},
+                                             {"value", QJsonValue::fromVariant(field->value())},
                                              {"enabled", field->isEnabled()}});
   return QJsonObject{{"fields", fields}};
 }
@@ -40,8 +39,12 @@ void printFields(const Form& form, bool json) {
     return;
   }
   constexpr int kNameWidth = 12;
+  constexpr int kCaptionWidth = 22;
   for (const Field* field : form.fields()) {
-    out << field->name().leftJustified(kNameWidth) << ' ' << readable(field->value());
+    // The caption as --set takes it too; a control without one shows "-".
+    const QString caption = field->caption().isEmpty() ? QStringLiteral("-") : field->caption();
+    out << field->name().leftJustified(kNameWidth) << ' '
+        << readable(caption).leftJustified(kCaptionWidth) << ' ' << readable(field->value());
     if (!field->isEnabled()) out << "  (disabled)";
     out << '\n';
   }
@@ -60,14 +63,12 @@ int run(const QStringList& arguments) {
   if (files.size() != 1 || files.front().isEmpty())
     return wrongUsage(kName, "expects exactly one FILE");
 
-  Form form;
-  echoStatusToStandardError(form);
-  QString lineBuffer;
-  FixedFilePicker picker(QFileInfo(files.front()).absoluteFilePath());
-  const FileOutcome outcome = loadFile(form, lineBuffer, picker, programFolder());
-  if (outcome == FileOutcome::FileError) return kFileError;
-  printFields(form, parser.isSet(json));
-  return exitStatusOf(outcome);
+  HeadlessTracker fields;
+  echoStatusToStandardError(fields.form);
+  const DialogueResult loaded = QCoro::waitFor(fields.operations.loadFile(files.front()));
+  if (loaded.outcome == Outcome::FileError) return kFileError;
+  printFields(fields.form, parser.isSet(json));
+  return exitStatusOf(loaded);
 }
 
 }  // namespace

@@ -11,10 +11,9 @@
 
 #include "command_line.h"
 #include "fleet.h"
+#include "form/user_edit.h"
 #include "headless_tracker.h"
 #include "serial/session.h"
-#include "transfer/file_picker.h"
-#include "transfer/setup_file_operations.h"
 #include "transfer/write_config.h"
 #include "transfer/write_sequence.h"
 #include "transfer/write_verification.h"
@@ -62,12 +61,9 @@ void reportDifferences(const WriteVerification& verification) {
 std::optional<int> prepare(HeadlessTracker& tracker, const WriteRequest& request,
                            const Unit& unit) {
   Form& form = tracker.form;
-  tracker.operations.setVerifyAfterWrite(request.verify);
-  FixedFilePicker picker(QFileInfo(request.file).absoluteFilePath());
-  const FileOutcome loaded =
-      loadFile(form, tracker.operations.session().lineBuffer(), picker, programFolder());
-  if (loaded != FileOutcome::Done) {
-    QTextStream(stderr) << form.Label19.text() << '\n';
+  const DialogueResult loaded = QCoro::waitFor(tracker.operations.loadFile(request.file));
+  if (!loaded.succeeded()) {
+    QTextStream(stderr) << loaded.message << '\n';
     return exitStatusOf(loaded);
   }
   for (const UserEdit& edit : request.values) {
@@ -83,12 +79,10 @@ std::optional<int> prepare(HeadlessTracker& tracker, const WriteRequest& request
 }
 
 // One tracker's write: "Write Config", and how it ended.
-QCoro::Task<UnitResult> writeTracker(HeadlessTracker& tracker, const Unit& unit) {
-  Form& form = tracker.form;
-  // The file names what to write, so no read or Load Default has to unlock the button first.
-  form.Command2.setEnabled(true);
-  const DialogueResult written = co_await awaitDialogue(tracker.operations, Dialogue::WriteConfig,
-                                                        [&form] { form.Command2.click(); });
+QCoro::Task<UnitResult> writeTracker(HeadlessTracker& tracker, const Unit& unit, bool verify) {
+  const Form& form = tracker.form;
+  // The file names what to write: no read or Load Default has to unlock the button first.
+  const DialogueResult written = co_await tracker.operations.write(verify);
   co_return UnitResult{unit.port, callsignSsid(form.Text1.text(), form.Combo5.text()),
                        exitStatusOf(written), written.message};
 }
@@ -98,7 +92,7 @@ int writeOne(const WriteRequest& request, const Unit& unit) {
   HeadlessTracker tracker(unit.port);
   if (const std::optional<int> status = prepare(tracker, request, unit)) return *status;
   echoStatusAndProgress(tracker.form, tracker.operations.writeConfig());
-  const int status = QCoro::waitFor(writeTracker(tracker, unit)).exitStatus;
+  const int status = QCoro::waitFor(writeTracker(tracker, unit, request.verify)).exitStatus;
   if (request.verify) reportDifferences(tracker.operations.writeVerification());
   return status;
 }
@@ -118,7 +112,9 @@ int writeFleet(const WriteRequest& request, const QList<Unit>& units) {
     }
   }
   const QList<UnitResult> results = fleet.runAtOnce(
-      [&fleet](qsizetype i) { return writeTracker(fleet.tracker(i), fleet.unit(i)); },
+      [&fleet, &request](qsizetype i) {
+        return writeTracker(fleet.tracker(i), fleet.unit(i), request.verify);
+      },
       QStringLiteral("writing"));
   QTextStream(stdout) << resultsTable(results);
   return fleetExitStatus(results);
@@ -143,7 +139,9 @@ int run(const QStringList& arguments) {
       "port", "The tracker's serial port: COMn or a device path. May be repeated.", "PORT");
   const QCommandLineOption set(
       "set",
-      "Give CONTROL (a control name such as Text1, Combo5, Check2, Option2, Slider3) the VALUE: "
+      "Give CONTROL (a control name such as Text1, Combo5, Check2, Option2, Slider3, or the "
+      "caption the window shows for it, such as \"Comment Text\"; without regard to case) the "
+      "VALUE: "
       "text as typed or a list entry, 0 or 1 for a check box, the option's index, the slider's "
       "value. May be repeated; applied in order, after FILE.",
       "CONTROL=VALUE");
@@ -170,9 +168,9 @@ int run(const QStringList& arguments) {
     if (!edit) return wrongUsage(kName, "--set needs CONTROL=VALUE, not " + assignment);
     request.values << *edit;
   }
-  const Form names;
+  Form names;
   const Units trackers = collectUnits(kName, parser, port, &units, [&names](const QString& header) {
-    return names.find(header) ? QString() : QStringLiteral("names no control");
+    return findControl(names, header).problem;
   });
   if (trackers.exitStatus) return *trackers.exitStatus;
   if (!trackers.isFleet()) return writeOne(request, trackers.units.front());
