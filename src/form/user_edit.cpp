@@ -57,20 +57,28 @@ std::optional<UserEdit> parseUserEdit(const QString& assignment) {
   return UserEdit{assignment.left(equals), assignment.mid(equals + 1)};
 }
 
+QString captionForNaming(const Field& field) {
+  if (field.caption().isEmpty() || field.row().tab != Tab::GprsSetup) return field.caption();
+  return QStringLiteral("GPRS ") + field.caption();
+}
+
 ControlLookup findControl(Form& form, const QString& name) {
   for (Field* field : form.fields())
-    if (field->name().compare(name, Qt::CaseInsensitive) == 0) return {field, QString()};
+    if (field->name().compare(name, Qt::CaseInsensitive) == 0) return {field, QString(), {}};
   QList<Field*> captioned;
-  for (Field* field : form.fields())
-    if (!field->caption().isEmpty() && field->caption().compare(name, Qt::CaseInsensitive) == 0)
-      captioned << field;
-  if (captioned.size() == 1) return {captioned.front(), QString()};
+  for (Field* field : form.fields()) {
+    const QString caption = captionForNaming(*field);
+    if (!caption.isEmpty() && caption.compare(name, Qt::CaseInsensitive) == 0) captioned << field;
+  }
+  if (captioned.size() == 1) return {captioned.front(), QString(), {}};
   if (captioned.isEmpty())
-    return {nullptr, QStringLiteral("there is no control named \"%1\"").arg(name)};
+    return {nullptr, QStringLiteral("there is no control named \"%1\"").arg(name), {}};
   QStringList names;
   for (const Field* field : captioned) names << field->name();
-  return {nullptr, QStringLiteral("\"%1\" is the caption of several controls: name one of %2")
-                       .arg(name, names.join(QStringLiteral(", ")))};
+  return {nullptr,
+          QStringLiteral("\"%1\" is the caption of several controls: name one of %2")
+              .arg(name, names.join(QStringLiteral(", "))),
+          names};
 }
 
 std::optional<QString> applyUserEdit(Form& form, const UserEdit& edit) {

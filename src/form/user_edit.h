@@ -4,6 +4,7 @@
 // the tests of the setup file use it, so what they set is what the window lets a user set.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace trakon6 {
@@ -19,12 +20,18 @@ struct UserEdit {
 // "CONTROL=VALUE", split at the first "="; nothing without a "=" or a control name.
 std::optional<UserEdit> parseUserEdit(const QString& assignment);
 
-// The control that `name` names: its control name ("Text7") or the caption the window shows for
-// it ("Comment Text"), either without regard to case. A caption that several controls share
-// names none of them: the problem then names the control names to use instead.
+// The caption a control is named by: the caption the window shows for it ("Comment Text"), with
+// "GPRS " before the captions of the "GPRS SETUP" tab ("GPRS Callsign"), which repeat some of the
+// other tab's.
+QString captionForNaming(const Field& field);
+
+// The control that `name` names: its control name ("Text7") or its caption for naming, either
+// without regard to case. A caption that several controls share names none of them: the problem
+// then names the control names to use instead.
 struct ControlLookup {
   Field* field = nullptr;
-  QString problem;  // why there is no field, when there is none
+  QString problem;      // why there is no field, when there is none
+  QStringList sharing;  // the controls whose caption `name` is, when there are several
 };
 ControlLookup findControl(Form& form, const QString& name);
 

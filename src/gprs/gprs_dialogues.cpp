@@ -23,6 +23,10 @@ void GprsDialogues::tabChanged() {
   }
 }
 
+void GprsDialogues::leaveModem() {
+  if (!running_) leaveTab();
+}
+
 bool GprsDialogues::readClicked() {
   if (running_) return false;
   read();

@@ -46,6 +46,9 @@ class GprsDialogues : public QObject {
  public slots:
   // The tab control now shows the other tab.
   void tabChanged();
+  // Sends what leaving the "GPRS SETUP" tab sends, whichever tab is shown: the tracker leaves
+  // its modem, and the port closes.
+  void leaveModem();
   // The click of Command6 "Read". False when no read began (another dialogue runs).
   bool readClicked();
   // The click of Command7 "Save and Write", with the fields as they are now. False when no

@@ -1,6 +1,5 @@
 #include "operations/operations.h"
 
-#include <qcoro/qcorosignal.h>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -96,7 +95,12 @@ Operations::Operations(Form& form, std::unique_ptr<Link> link, const PortSetting
   connect(writeConfig_.get(), &WriteConfig::started, this,
           [this] { written_ = carriedValues(form_); });
   connect(loginTest_.get(), &AprsIsLoginTest::finished, this,
-          [this](const LoginTestResult& result) { showInGprsDisplay(result.message); });
+          [this](const LoginTestResult& result) {
+            showInGprsDisplay(result.message);
+            lastLoginTest_ = result;
+            ++loginTestsEnded_;
+            loginEnded_.resumeAll();
+          });
 
   bindControls();
 }
@@ -266,7 +270,7 @@ QCoro::Task<DialogueResult> Operations::exit() {
     // The question comes without touching the port of the conversation under way.
     const DialogueResult result =
         co_await exitDialogue_->runDuring([this] { return endConversation(); });
-    if (self) emit finished(Dialogue::Exit, result);
+    if (self) tell(Dialogue::Exit, result);
     co_return result;
   }
   conversation_ = Dialogue::Exit;
@@ -278,6 +282,9 @@ QCoro::Task<DialogueResult> Operations::exit() {
 
 QCoro::Task<bool> Operations::endConversation() {
   const QPointer<Operations> self(this);
+  // A switch of tab cut short may leave the tracker with its modem, whichever tab shows.
+  const bool modemMayBeOn = inModemMode() || conversation_ == Dialogue::EnterGprsTab ||
+                            conversation_ == Dialogue::LeaveGprsTab;
   // A closed port ends every conversation (a read still settling ends as soon as it opens).
   while (conversation_) {
     if (session_->isOpen()) session_->close();
@@ -285,9 +292,16 @@ QCoro::Task<bool> Operations::endConversation() {
     co_await session_->clock().pause(kEndingLook);
     if (!self) co_return false;
   }
-  if (!inModemMode()) co_return true;
+  if (!modemMayBeOn) co_return true;
   // The tracker hears "EXIT" only once it has left its modem.
-  const DialogueResult left = co_await leaveGprsTab();
+  if (inModemMode()) {
+    const DialogueResult left = co_await leaveGprsTab();
+    co_return self&& left.succeeded();
+  }
+  const DialogueResult left = co_await converse(Dialogue::LeaveGprsTab, [this] {
+    gprsDialogues_->leaveModem();
+    return true;
+  });
   co_return self&& left.succeeded();
 }
 
@@ -312,7 +326,7 @@ QCoro::Task<DialogueResult> Operations::converse(Dialogue dialogue, std::functio
     co_return DialogueResult{Outcome::Stopped, QString()};
   }
   while (!ending) {
-    co_await qCoro(this, &Operations::finished);
+    co_await operationEnded_.wait();
     if (!self) co_return DialogueResult{Outcome::PortClosed, QString()};
   }
   disconnect(watch);
@@ -324,7 +338,7 @@ void Operations::conversationEnded(Dialogue dialogue, const DialogueResult& resu
     conversation_.reset();
     updateHolds();
   }
-  emit finished(dialogue, result);
+  tell(dialogue, result);
 }
 
 void Operations::updateHolds() {
@@ -371,23 +385,23 @@ DialogueResult Operations::saveWith(FilePicker& picker) {
 
 DialogueResult Operations::tell(Dialogue dialogue, const DialogueResult& result) {
   emit finished(dialogue, result);
+  // Whoever awaits an operation's end goes on now, within this pass of the event loop.
+  operationEnded_.resumeAll();
   return result;
 }
 
 QCoro::Task<DialogueResult> Operations::testLogin() {
   if (loginTest_->isRunning()) co_return busy();
   const QPointer<Operations> self(this);
-  std::optional<LoginTestResult> ending;
-  const QMetaObject::Connection watch =
-      connect(loginTest_.get(), &AprsIsLoginTest::finished, this,
-              [&ending](const LoginTestResult& result) { ending = result; });
+  const quint64 before = loginTestsEnded_;
   testAprsIsLogin();
-  while (!ending) {
-    co_await qCoro(loginTest_.get(), &AprsIsLoginTest::finished);
+  // A server left empty ends the test within its start.
+  while (loginTestsEnded_ == before) {
+    co_await loginEnded_.wait();
     if (!self) co_return DialogueResult{Outcome::Stopped, QString()};
   }
-  disconnect(watch);
-  co_return tell(Dialogue::LoginTest, DialogueResult{outcomeOf(ending->verdict), ending->message});
+  co_return tell(Dialogue::LoginTest,
+                 DialogueResult{outcomeOf(lastLoginTest_.verdict), lastLoginTest_.message});
 }
 
 void Operations::testAprsIsLogin() {

@@ -18,8 +18,10 @@
 #include <QObject>
 #include <QString>
 
+#include "gprs/aprs_is_login_test.h"
 #include "gprs/modem_commands.h"
 #include "serial/dialogue_result.h"
+#include "serial/wait_list.h"
 #include "transfer/carried_values.h"
 #include "transfer/setup_file_operations.h"
 
@@ -39,7 +41,6 @@ class Session;
 class TrackerDifferences;
 class WriteConfig;
 class WriteVerification;
-struct LoginTestResult;
 
 class Operations : public QObject {
   Q_OBJECT
@@ -176,6 +177,9 @@ class Operations : public QObject {
   QString programFolder_;
 
   std::optional<Dialogue> conversation_;
+  WaitList operationEnded_;  // those who await an operation's end
+  WaitList loginEnded_;      // those who await the login test's end
+  quint64 loginTestsEnded_ = 0;
   QString backupFolder_;
   bool verifyAfterWrite_ = false;
   bool verifyingThisWrite_ = false;
@@ -183,6 +187,7 @@ class Operations : public QObject {
   std::unique_ptr<WriteVerification> writeVerification_;
   std::unique_ptr<TrackerDifferences> trackerDifferences_;
   std::unique_ptr<AprsIsLoginTest> loginTest_;
+  LoginTestResult lastLoginTest_;
   quint16 aprsIsPort_;
 };
 

@@ -79,8 +79,11 @@ class FleetUsageTest : public QObject {
     QTest::newRow("a value refused")
         << QByteArray("port,Text1,Combo8\n/dev/trakon6-a,BG7ABC,\n/dev/trakon6-b,BG7ABD,WIDE2\n")
         << "units.csv line 3: Combo8=WIDE2: Combo8 (\"ALIAS\") is disabled";
-    QTest::newRow("unknown header") << QByteArray("port,Callsign\n/dev/trakon6-a,BG7ABC\n")
-                                    << "units.csv line 1: the header \"Callsign\" names no control";
+    QTest::newRow("unknown header") << QByteArray("port,Call\n/dev/trakon6-a,BG7ABC\n")
+                                    << "units.csv line 1: the header \"Call\" names no control";
+    QTest::newRow("a caption of two controls")
+        << QByteArray("port,every\n/dev/trakon6-a,9\n")
+        << "units.csv line 1: the header \"every\" is the caption of several controls: name one of";
     QTest::newRow("missing header") << QByteArray("/dev/trakon6-a,BG7ABC\n")
                                     << "units.csv line 1: the first line must be the header";
     QTest::newRow("a cell too few")

@@ -170,16 +170,16 @@ class GprsOverPtyTest : public QObject {
                               "euro.aprs2.net"};
     QTest::newRow("letters in the passcode")
         << base + QStringList{"--callsign", "AB1CD", "--pass", "12a45"} << QByteArray()
-        << "--pass takes the digits 0 to 9 only";
+        << "--pass: Text25 (the GPRS \"Pass\") does not take the character \"a\"";
     QTest::newRow("six digits from standard input")
         << base + QStringList{"--callsign", "AB1CD", "--pass", "-"} << QByteArray("123456\n")
-        << "--pass takes at most 5 characters";
+        << "--pass: Text25 (the GPRS \"Pass\") takes at most 5 characters";
     QTest::newRow("ten-character callsign")
         << base + QStringList{"--callsign", "ab1cdefghi", "--pass", "12345"} << QByteArray()
-        << "--callsign takes at most 9 characters";
-    QTest::newRow("callsign ending in a blank")
-        << base + QStringList{"--callsign", "AB1CD ", "--pass", "12345"} << QByteArray()
-        << "--callsign cannot begin or end with a blank";
+        << "--callsign: Text27 (the GPRS \"Callsign\") takes at most 9 characters";
+    QTest::newRow("callsign with a line break")
+        << base + QStringList{"--callsign", "AB1\nCD", "--pass", "12345"} << QByteArray()
+        << "--callsign: Text27 (the GPRS \"Callsign\") cannot be given a line break";
     QTest::newRow("no passcode") << base + QStringList{"--callsign", "AB1CD"} << QByteArray()
                                  << "needs --pass N";
   }

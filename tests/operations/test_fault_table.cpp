@@ -267,7 +267,7 @@ class FaultTableTest : public QObject {
     const qsizetype sent = rig.sent.size();
     rig.clock.advance(30s);
     QCOMPARE(rig.sent.size(), sent);
-    QCOMPARE(rig.endings.size(), step == Step::Exit ? 0 : 1);
+    QCOMPARE(rig.endings.size(), 1);
   }
 
   // Loading a damaged file: the load stops at the line it cannot apply, or, for a file with no

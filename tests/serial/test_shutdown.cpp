@@ -103,9 +103,9 @@ class ShutdownTest : public QObject {
              qPrintable(rig.form.Label19.text()));
   }
 
-  // Exit answered No closes the port under a running read: the read ends there and then, and
-  // the button's next click starts a read rather than stopping one.
-  void exitAnsweredNoDuringAReadEndsTheRead() {
+  // Exit during a running read asks at once, without touching the read's port: answered No,
+  // the read goes on as if nothing had been pressed, and ends as it would have.
+  void exitAnsweredNoDuringAReadLeavesTheReadRunning() {
     TrackerBehaviour silent;
     silent.silent = true;
     SerialRig rig(silent);
@@ -117,32 +117,23 @@ class ShutdownTest : public QObject {
     rig.form.Command1.click();
     rig.clock.advance(1000ms);
     QCOMPARE(rig.form.Command1.text(), QString("Stop"));
+    const int openings = rig.link->openings();
 
     ScriptedQuestion question(rig.session, false);
     rig.operations.setExitQuestion(&question);
     rig.form.Command3.click();
-    rig.clock.advance(200ms);  // the question comes after START's pause
     QCOMPARE(question.asked, 1);
-    QVERIFY(!rig.session.isOpen());
-    QCOMPARE(rig.form.Command1.text(), QString("Read Config"));
-    QVERIFY(rig.form.Command1.isEnabled());
-    QVERIFY(!read.isRunning());
-    QCOMPARE(read.lastResult().value().outcome, Outcome::PortClosed);
-    QCOMPARE(finished, QList<bool>({false}));
-
-    const int handshakes = rig.sentCount("\r\nSETUP\r\n");
-    rig.clock.advance(2000ms);
-    QCOMPARE(rig.sentCount("\r\nSETUP\r\n"), handshakes);
-
-    rig.form.Command1.click();
-    rig.clock.advance(100ms);
-    QCOMPARE(rig.form.Command1.text(), QString("Stop"));
+    QVERIFY(question.portOpenWhenAsked);
     QVERIFY(rig.session.isOpen());
-    rig.clock.advance(200ms);
-    QCOMPARE(rig.sentCount("\r\nSETUP\r\n"), handshakes + 1);
+    QCOMPARE(rig.link->openings(), openings);
+    QCOMPARE(rig.form.Command1.text(), QString("Stop"));
+    QVERIFY(read.isRunning());
+
     QVERIFY(rig.clock.runUntilIdle());
-    QCOMPARE(finished, QList<bool>({false, false}));
+    QCOMPARE(rig.sentCount("\r\nSETUP\r\n"), ReadConfig::kHandshakeAttempts);
+    QCOMPARE(finished, QList<bool>({false}));
     QCOMPARE(read.lastResult().value().outcome, Outcome::NoAnswer);
+    QVERIFY(!rig.session.isOpen());
   }
 
   void closingTheWindowDuringAReadClosesThePortAndSendsNothing() {

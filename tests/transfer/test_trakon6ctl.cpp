@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "form/form.h"
+#include "form/user_edit.h"
 #include "support/trakon6ctl_process.h"
 
 namespace {
@@ -75,9 +76,63 @@ class Trakon6ctlTest : public QObject {
     QCOMPARE(run.exitCode, 0);
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     QCOMPARE(lines.size(), qsizetype(trakon6::Form().fields().size()));
-    QVERIFY(lines.contains("Text1        \"NOCALL\""));
-    QVERIFY(lines.contains("Check3       1"));
-    QVERIFY(lines.contains("Text3        \"144.6400\"  (disabled)"));
+    // The control name, the caption the window shows for it, and the value.
+    const trakon6::Form form;
+    const auto line = [&lines, &form](const char* name) {
+      const QString caption = trakon6::captionForNaming(*form.find(name));
+      const QString start = QStringLiteral("%1 %2 ").arg(QString(name).leftJustified(12),
+                                                         ('"' + caption + '"').leftJustified(22));
+      for (const QByteArray& line : lines)
+        if (line.startsWith(start.toUtf8())) return QString::fromUtf8(line.mid(start.size()));
+      return QStringLiteral("(no line)");
+    };
+    QCOMPARE(line("Text1"), QString("\"NOCALL\""));
+    QCOMPARE(line("Check3"), QString("1"));
+    QCOMPARE(line("Text3"), QString("\"144.6400\"  (disabled)"));
+  }
+
+  // --set takes a control by its caption as well as by its name, without regard to case; a
+  // caption that several controls share is refused, naming them.
+  void setTakesCaptions() {
+    QTemporaryDir dir;
+    const trakon6::Form form;
+    const QString caption = form.Text1.caption();
+    QVERIFY(!caption.isEmpty());
+    const QString byName = dir.filePath("by-name.ini");
+    const QString byCaption = dir.filePath("by-caption.ini");
+    QCOMPARE(trakon6ctl({"save", "--from", kFactoryFile, "--set", "Text1=bg4abc", "-o", byName})
+                 .exitCode,
+             0);
+    QCOMPARE(trakon6ctl({"save", "--from", kFactoryFile, "--set", caption.toUpper() + "=bg4abc",
+                         "-o", byCaption})
+                 .exitCode,
+             0);
+    QCOMPARE(contentOf(byCaption), contentOf(byName));
+    QCOMPARE(trakon6ctl({"save", "--from", kFactoryFile, "--set", "text1=bg4abc", "-o", byCaption})
+                 .exitCode,
+             0);
+    QCOMPARE(contentOf(byCaption), contentOf(byName));
+
+    // A caption that more than one control shows.
+    QString shared;
+    QStringList sharing;
+    for (const trakon6::Field* field : form.fields()) {
+      QStringList names;
+      const QString caption = trakon6::captionForNaming(*field);
+      for (const trakon6::Field* other : form.fields())
+        if (!caption.isEmpty() && trakon6::captionForNaming(*other) == caption)
+          names << other->name();
+      if (names.size() > 1) {
+        shared = caption;
+        sharing = names;
+        break;
+      }
+    }
+    QVERIFY(!shared.isEmpty());
+    const Trakon6ctlRun run =
+        trakon6ctl({"save", "--from", kFactoryFile, "--set", shared + "=1", "-o", byCaption});
+    QCOMPARE(run.exitCode, 2);
+    for (const QString& name : sharing) QVERIFY2(run.err.contains(name), qPrintable(run.err));
   }
 
   // Refusals and stopped loads end before the port is opened; a port that cannot be opened is

@@ -110,6 +110,40 @@ class DesktopConventionsTest : public QObject {
     QCOMPARE(form_->Label19.text(), QString());
   }
 
+  // The read's button says "Stop" while a read runs and "Read Config" again after it: Ctrl+R
+  // stays its key through every caption, for a second and a third read.
+  void shortcutsSurviveCaptions() {
+    QSignalSpy reads(&form_->Command1, &CaptionField::clicked);
+    for (int read = 1; read <= 3; ++read) {
+      form_->Command1.setText("Stop");
+      form_->Command1.setText("Read Config");
+      QTest::keySequence(window_.get(), QKeySequence("Ctrl+R"));
+      QTRY_COMPARE(reads.count(), read);
+    }
+    QCOMPARE(widget<QAbstractButton>("Command1")->text(), QString("Read Config"));
+  }
+
+  // A control held while another conversation has the port is dimmed and ignores its keys; its
+  // own enabled state stays what the program's steps made it.
+  void heldButtonsAreDimmedAndIgnoreTheirKeys() {
+    form_->Command2.setEnabled(true);
+    form_->Command2.setHeld(true);
+    QVERIFY(form_->Command2.isEnabled());
+    QVERIFY(!widget("Command2")->isEnabled());
+    QSignalSpy write(&form_->Command2, &CaptionField::clicked);
+    QTest::keySequence(window_.get(), QKeySequence("Ctrl+Shift+W"));
+    form_->Command2.click();
+    form_->SSTab1.setHeld(true);
+    QVERIFY(!form_->SSTab1.setCurrentIndex(1));
+    QVERIFY(!widget<QTabWidget>("SSTab1")->isTabEnabled(1));
+    QVERIFY(widget<QTabWidget>("SSTab1")->isTabEnabled(0));
+    form_->Command2.setHeld(false);
+    form_->SSTab1.setHeld(false);
+    QVERIFY(widget("Command2")->isEnabled());
+    QVERIFY(widget<QTabWidget>("SSTab1")->isTabEnabled(1));
+    QCOMPARE(write.count(), 0);
+  }
+
   void buttonsThatCannotBeClickedIgnoreTheirShortcuts() {
     QSignalSpy write(&form_->Command2, &CaptionField::clicked);
     QSignalSpy save(&form_->Command5, &CaptionField::clicked);

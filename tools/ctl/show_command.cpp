@@ -8,6 +8,7 @@
 
 #include "command_line.h"
 #include "form/form.h"
+#include "form/user_edit.h"
 #include "headless_tracker.h"
 
 namespace trakon6::ctl {
@@ -19,7 +20,7 @@ const QString kName = QStringLiteral("show");
 QJsonObject fieldsAsJson(const Form& form) {
   QJsonObject fields;
   for (const Field* field : form.fields())
-    fields.insert(field->name(), QJsonObject{{"caption", field->caption()},
+    fields.insert(field->name(), QJsonObject{{"caption", captionForNaming(*field)},
                                              {"value", QJsonValue::fromVariant(field->value())},
                                              {"enabled", field->isEnabled()}});
   return QJsonObject{{"fields", fields}};
@@ -41,10 +42,10 @@ void printFields(const Form& form, bool json) {
   constexpr int kNameWidth = 12;
   constexpr int kCaptionWidth = 22;
   for (const Field* field : form.fields()) {
-    // The caption as --set takes it too; a control without one shows "-".
-    const QString caption = field->caption().isEmpty() ? QStringLiteral("-") : field->caption();
+    // The caption, which --set takes too.
     out << field->name().leftJustified(kNameWidth) << ' '
-        << readable(caption).leftJustified(kCaptionWidth) << ' ' << readable(field->value());
+        << readable(captionForNaming(*field)).leftJustified(kCaptionWidth) << ' '
+        << readable(field->value());
     if (!field->isEnabled()) out << "  (disabled)";
     out << '\n';
   }

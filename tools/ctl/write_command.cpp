@@ -170,7 +170,10 @@ int run(const QStringList& arguments) {
   }
   Form names;
   const Units trackers = collectUnits(kName, parser, port, &units, [&names](const QString& header) {
-    return findControl(names, header).problem;
+    const ControlLookup found = findControl(names, header);
+    if (found.field) return QString();
+    if (found.sharing.isEmpty()) return QStringLiteral("names no control");
+    return "is the caption of several controls: name one of " + found.sharing.join(", ");
   });
   if (trackers.exitStatus) return *trackers.exitStatus;
   if (!trackers.isFleet()) return writeOne(request, trackers.units.front());
