@@ -139,6 +139,8 @@ void Operations::testAprsIsLogin() {
 
 void Operations::loginTestEnded(const LoginTestResult& result) {
   showInGprsDisplay(result.message);
+  // The display empties itself past 2000 characters; the status label keeps the verdict.
+  form_.Label19.setText(result.message);
 }
 
 void Operations::showInGprsDisplay(const QString& text) {

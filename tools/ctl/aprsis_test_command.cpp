@@ -16,6 +16,7 @@
 #include "gprs/modem_commands.h"
 #include "login_options.h"
 #include "serial/clock.h"
+#include "terminal_text.h"
 
 namespace trakon6::ctl {
 
@@ -54,6 +55,7 @@ int run(const QStringList& arguments) {
   if (!isPort || port == 0 || port > 65535)
     return wrongUsage(kName, "--server-port " + parser.value(serverPort) + " is no port number");
 
+  hintAtPassFromStandardInput(kName, parser.value(pass));
   // The fields of the "GPRS SETUP" tab, for their typing rules.
   const Form form;
   const LoginTestRequest request{
@@ -70,6 +72,8 @@ int run(const QStringList& arguments) {
     if (const QString problem = untypable(*field, text); !problem.isEmpty())
       return wrongUsage(kName, "--" + option->names().front() + ' ' + problem);
   }
+  if (const QString problem = passcodeProblem(request.passcode); !problem.isEmpty())
+    return wrongUsage(kName, "--pass " + problem);
 
   RealClock clock;
   AprsIsLoginTest test(clock);
@@ -82,7 +86,8 @@ int run(const QStringList& arguments) {
   test.start(request);
   // A server left empty ends the test at once.
   if (!result) loop.exec();
-  QTextStream(stdout) << result->message << '\n';
+  // The verdict quotes the server's own words.
+  QTextStream(stdout) << terminalSafe(result->message) << '\n';
   return result->verified() ? kSuccess : kOperationFailed;
 }
 

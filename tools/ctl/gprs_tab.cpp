@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "gprs/gprs_dialogues.h"
 #include "headless_tracker.h"
+#include "terminal_text.h"
 
 namespace trakon6::ctl {
 
@@ -97,8 +98,7 @@ void printGprsFields(const Form& form, bool json, bool showPasscode) {
 }
 
 void reportFailure(const QString& name, const DialogueResult& result) {
-  QTextStream(stderr) << "trakon6ctl " << name << ": "
-                      << QString(result.message).replace("\r\n", "\n") << '\n';
+  QTextStream(stderr) << "trakon6ctl " << name << ": " << terminalSafe(result.message) << '\n';
 }
 
 }  // namespace trakon6::ctl

@@ -13,6 +13,7 @@
 #include "fleet.h"
 #include "headless_tracker.h"
 #include "serial/session.h"
+#include "terminal_text.h"
 #include "transfer/file_picker.h"
 #include "transfer/setup_file_operations.h"
 #include "transfer/write_config.h"
@@ -40,7 +41,7 @@ void echoStatusAndProgress(Form& form, WriteConfig& write) {
                    [&label = form.Label19, terminal] {
                      QTextStream err(stderr);
                      if (terminal) err << "\r\033[K";
-                     err << QString(label.text()).replace("\r\n", "\n") << '\n';
+                     err << terminalSafe(label.text()) << '\n';
                    });
   if (!terminal) return;
   QObject::connect(&write, &WriteConfig::progress, [](int done, int rows) {
@@ -67,7 +68,7 @@ std::optional<int> prepare(HeadlessTracker& tracker, const WriteRequest& request
   const FileOutcome loaded =
       loadFile(form, tracker.operations.session().lineBuffer(), picker, programFolder());
   if (loaded != FileOutcome::Done) {
-    QTextStream(stderr) << form.Label19.text() << '\n';
+    QTextStream(stderr) << terminalSafe(form.Label19.text()) << '\n';
     return exitStatusOf(loaded);
   }
   for (const UserEdit& edit : request.values) {
@@ -113,7 +114,7 @@ int writeFleet(const WriteRequest& request, const QList<Unit>& units) {
       return *status;
     if (const WriteSequence sequence = writeSequence(fleet.tracker(i).form); !sequence.ok()) {
       QTextStream(stderr) << "trakon6ctl write: " << fleet.unit(i).named() << ": "
-                          << QString(sequence.refusal).replace("\r\n", "\n") << '\n';
+                          << terminalSafe(sequence.refusal) << '\n';
       return kOperationFailed;
     }
   }
