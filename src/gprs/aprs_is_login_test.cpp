@@ -1,6 +1,7 @@
 #include "gprs/aprs_is_login_test.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTcpSocket>
 
 #include "gprs/login_text.h"
@@ -39,10 +40,12 @@ std::optional<LoginResponse> loginResponse(const QString& line) {
 
 // The servers refuse a login with a comment line ("# Login by user not allowed", "# Invalid
 // username format", "# Port full", "# Server full"); their greeting and keepalive comments name
-// the server software and say nothing of the kind.
+// the server software and say nothing of the kind. Whole words only: "successfully" holds no
+// "full".
 bool isRefusal(const QString& line) {
-  const QString lower = line.toLower();
-  return lower.contains(u"not allowed") || lower.contains(u"invalid") || lower.contains(u"full");
+  static const QRegularExpression kRefusal(QStringLiteral(R"(\b(?:not allowed|invalid|full)\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  return kRefusal.match(line).hasMatch();
 }
 
 }  // namespace
@@ -59,6 +62,7 @@ void AprsIsLoginTest::start(const LoginTestRequest& request) {
   if (isRunning()) return;
   request_ = request;
   pending_.clear();
+  refusal_.clear();
   const quint64 attempt = ++attempt_;
   running_ = true;
   emit started();
@@ -99,11 +103,9 @@ void AprsIsLoginTest::readAnswer() {
       }
       return;
     }
-    if (isRefusal(line)) {
-      finish(LoginVerdict::Refused, QStringLiteral("Login refused by %1: %2")
-                                        .arg(serverName(request_), line.mid(1).trimmed()));
-      return;
-    }
+    // A "# logresp" line that follows still decides; the refusal stands when the server hangs
+    // up or says nothing more.
+    if (refusal_.isEmpty() && isRefusal(line)) refusal_ = line.mid(1).trimmed();
   }
   if (pending_.size() > kLongestLine) pending_.clear();
 }
@@ -134,8 +136,19 @@ void AprsIsLoginTest::connectionFailed() {
 
 void AprsIsLoginTest::hungUp() {
   if (!running_) return;
+  // What came with the hang-up is read first: its last lines may be the verdict.
+  if (socket_ && socket_->bytesAvailable() > 0) readAnswer();
+  if (!running_) return;
+  if (finishedByRefusal()) return;
   finish(LoginVerdict::Refused,
          QStringLiteral("%1 hung up without accepting the login.").arg(serverName(request_)));
+}
+
+bool AprsIsLoginTest::finishedByRefusal() {
+  if (refusal_.isEmpty()) return false;
+  finish(LoginVerdict::Refused,
+         QStringLiteral("Login refused by %1: %2").arg(serverName(request_), refusal_));
+  return true;
 }
 
 void AprsIsLoginTest::finish(LoginVerdict verdict, const QString& message) {
@@ -154,6 +167,7 @@ QCoro::Task<> AprsIsLoginTest::endAfterTimeLimit(quint64 attempt) {
   const QPointer<AprsIsLoginTest> self(this);
   co_await clock_.pause(kTimeLimit);
   if (!self || attempt != attempt_ || !running_) co_return;
+  if (finishedByRefusal()) co_return;
   const bool connected = socket_->state() == QAbstractSocket::ConnectedState;
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kTimeLimit).count();
   if (connected) {

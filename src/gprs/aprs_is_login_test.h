@@ -63,6 +63,8 @@ class AprsIsLoginTest : public QObject {
   void readAnswer();
   void connectionFailed();
   void hungUp();
+  // Ends the running test as refused when the server said so; false when it did not.
+  bool finishedByRefusal();
   // Ends the running test with `verdict` and says why.
   void finish(LoginVerdict verdict, const QString& message);
   QCoro::Task<> endAfterTimeLimit(quint64 attempt);
@@ -72,6 +74,7 @@ class AprsIsLoginTest : public QObject {
   std::unique_ptr<QTcpSocket> socket_;
   bool running_ = false;
   QByteArray pending_;  // a line of the server's not ended yet
+  QString refusal_;     // the server's comment that refused the login, if any
   quint64 attempt_ = 0;
 };
 

@@ -32,10 +32,21 @@ void setPiece(TextField& field, const QString& line, qsizetype start, qsizetype 
   field.setText(line.mid(start - 1, length));
 }
 
+// The callsign, SSID and passcode the modem holds contain no blank, and the callsign no dash:
+// the login text it stores is "user CALLSIGN-SSID pass PASSCODE vers ...". Where the fixed
+// positions would give a callsign with its dash and SSID (a callsign of 1, 2 or 7 or more
+// characters) or a callsign running over the blank, the values are taken by those separators
+// instead, so that what a read shows is what a write stores again.
 void readLogin(const QString& line, Form& form) {
   const qsizetype dash = find(line, u'-', kValueStart);
   const qsizetype blank = find(line, u' ', kValueStart);
-  if (dash > kDashAfterCallsignStart && dash < kDashAfterCallsignEnd) {
+  const bool dashInWord = dash > 0 && (blank == 0 || dash < blank);
+  if (dash > kDashAfterCallsignStart && dash < kDashAfterCallsignEnd && dashInWord) {
+    setPiece(form.Text27, line, kValueStart, dash - kValueStart);
+    setPiece(form.Combo17, line, dash + 1, blank - dash - 1);
+  } else if (dashInWord) {
+    // The word is complete once its blank has come.
+    if (blank == 0) return;
     setPiece(form.Text27, line, kValueStart, dash - kValueStart);
     setPiece(form.Combo17, line, dash + 1, blank - dash - 1);
   } else {
@@ -43,9 +54,17 @@ void readLogin(const QString& line, Form& form) {
   }
 }
 
-void readPasscode(const QString& line, Form& form) {
-  const qsizetype pass = line.indexOf(kPass) + 1;
-  if (pass > 0) setPiece(form.Text25, line, pass + kPass.size(), kPasscodeLength);
+// Only the login reply carries the passcode: "pass " in any other line (a status text, a
+// comment such as "Bypass 54321") is no passcode. The five characters after "pass ", cut at a
+// blank: a shorter passcode does not bring the next word of the login along.
+void readPasscode(const QString& line, qsizetype loginAt, Form& form) {
+  const qsizetype pass = line.indexOf(kPass, loginAt) + 1;
+  if (pass == 0) return;
+  const qsizetype start = pass + kPass.size();
+  const qsizetype blank = find(line, u' ', start);
+  const qsizetype length =
+      blank > 0 && blank - start < kPasscodeLength ? blank - start : kPasscodeLength;
+  setPiece(form.Text25, line, start, length);
 }
 
 void readServer(const QString& line, Form& form) {
@@ -63,8 +82,10 @@ void readPort(const QString& line, Form& form) {
 }  // namespace
 
 void interpretGprsReply(const QString& line, Form& form) {
-  if (line.contains(kLoginReplyPrefix)) readLogin(line, form);
-  readPasscode(line, form);
+  if (const qsizetype loginAt = line.indexOf(kLoginReplyPrefix); loginAt >= 0) {
+    readLogin(line, form);
+    readPasscode(line, loginAt + kLoginReplyPrefix.size(), form);
+  }
   if (line.contains(kConnectionReplyPrefix)) readServer(line, form);
   if (line.contains(kConnectionReplyPrefix)) readPort(line, form);
 }

@@ -18,8 +18,9 @@ inline const QString kConnectionReplyPrefix = QStringLiteral("+CIPSTART: \"TCP\"
 // LF), each on its own:
 //  1. a line holding the login reply prefix sets the callsign from character 20 on: up to a
 //     dash at character 23 to 26, with the SSID between that dash and the next blank; without
-//     such a dash, the whole first word;
-//  2. a line holding "pass " sets the passcode to the five characters after it;
+//     such a dash, the whole first word, split at a dash it holds into callsign and SSID;
+//  2. a line holding the login reply prefix and, after it, "pass " sets the passcode to the
+//     five characters after "pass ", or to fewer when a blank comes first;
 //  3. and 4. a line holding the connection reply prefix sets the server (from character 20 to
 //     the quote and comma before the next blank) and the port (that blank and five more).
 // Character positions count from 1 and from the start of the line, wherever the prefix stood.

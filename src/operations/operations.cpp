@@ -97,6 +97,9 @@ Operations::Operations(Form& form, std::unique_ptr<Link> link, const PortSetting
   connect(loginTest_.get(), &AprsIsLoginTest::finished, this,
           [this](const LoginTestResult& result) {
             showInGprsDisplay(result.message);
+            // The display empties itself past 2000 characters; the status label keeps the
+            // verdict.
+            form_.Label19.setText(result.message);
             lastLoginTest_ = result;
             ++loginTestsEnded_;
             loginEnded_.resumeAll();

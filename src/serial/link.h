@@ -55,6 +55,13 @@ class Link : public QObject {
   // Sends the bytes as they are; nothing is sent while the port is closed. Logged on the wire.
   void write(const QByteArray& bytes);
 
+  // The trace hides at least this many characters of a passcode, in both directions: the
+  // length of the passcode field.
+  void setPasscodeLength(qsizetype length) {
+    sentMask_.setPasscodeLength(length);
+    receivedMask_.setPasscodeLength(length);
+  }
+
  signals:
   // Bytes from the peer, in the order they came; a line may come in any number of pieces.
   void received(const QByteArray& bytes);

@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include "form/form.h"
+#include "transfer/whole_file.h"
 
 namespace trakon6 {
 
@@ -172,25 +172,42 @@ QString ReadINI(const QString& section, const QString& key, const QString& fileN
   return storedValue(section, key, fileName).value_or(QString());
 }
 
-qint16 WriteINI(const QString& section, const QString& key, const QString& value,
-                const QString& fileName) {
+bool storeIniValue(const QString& section, const QString& key, const QString& value,
+                   const QString& fileName) {
   QByteArray content;
   if (QFileInfo::exists(fileName)) {
     const auto loaded = contentOf(fileName);
-    if (!loaded) return 0;  // unreadable: leave it alone rather than overwrite it
+    if (!loaded) return false;  // unreadable: leave it alone rather than overwrite it
     content = *loaded;
   }
-  QSaveFile file(fileName);
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly)) return 0;
-  file.write(withIniValue(content, section, key, value));
-  file.commit();
+  const QByteArray changed = withIniValue(content, section, key, value);
+  if (!saveWholeFile(fileName, changed)) return true;
+  // A file the user may write in a folder where no file can be made beside it: rewritten in
+  // place, and put back as it was when that fails (a full disk).
+  const QFileInfo info(fileName);
+  if (!info.exists() || !info.isWritable() || folderIsWritable(info.absolutePath())) return false;
+  QFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  if (writeFully(file, changed)) return true;
+  file.close();
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) writeFully(file, content);
+  return false;
+}
+
+qint16 WriteINI(const QString& section, const QString& key, const QString& value,
+                const QString& fileName) {
+  storeIniValue(section, key, value, fileName);
   return 0;
 }
 
 PortSettings::PortSettings()
-    : PortSettings(inFolders(QCoreApplication::applicationDirPath(),
-                             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
+    : PortSettings(inFolders(QCoreApplication::applicationDirPath(), userFolder())) {}
+
+QString PortSettings::userFolder() {
+  // The window program's folder by its name, whichever program asks: trakon6ctl stores the port
+  // where the window finds it.
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+      .filePath(QStringLiteral("trakon6-config"));
 }
 
 PortSettings PortSettings::inFolders(const QString& programFolder, const QString& userFolder) {
@@ -210,32 +227,28 @@ QString PortSettings::read(const QString& key) const {
   return ReadINI(kSection, key, fallbackPath_);
 }
 
-void PortSettings::WriteCommSet(const QString& port, const QString& baudRate,
+bool PortSettings::WriteCommSet(const QString& port, const QString& baudRate,
                                 const QString& stopBits, const QString& parity,
                                 const QString& dataBits, const QString& handshaking,
                                 const QString& inBufferSize, const QString& outBufferSize) const {
   // The user's configuration folder may not exist yet.
   QDir().mkpath(QFileInfo(filePath_).absolutePath());
-  WriteINI(kSection, QStringLiteral("par5"), port, filePath_);
-  WriteINI(kSection, QStringLiteral("par4"), baudRate, filePath_);
-  WriteINI(kSection, QStringLiteral("par1"), stopBits, filePath_);
-  WriteINI(kSection, QStringLiteral("par3"), parity, filePath_);
-  WriteINI(kSection, QStringLiteral("par2"), dataBits, filePath_);
-  WriteINI(kSection, QStringLiteral("par0"), handshaking, filePath_);
-  WriteINI(kSection, QStringLiteral("InBuff"), inBufferSize, filePath_);
-  WriteINI(kSection, QStringLiteral("OutBuff"), outBufferSize, filePath_);
+  bool stored = true;
+  const std::pair<const char*, const QString*> values[] = {
+      {"par5", &port},           {"par4", &baudRate},         {"par1", &stopBits},
+      {"par3", &parity},         {"par2", &dataBits},         {"par0", &handshaking},
+      {"InBuff", &inBufferSize}, {"OutBuff", &outBufferSize},
+  };
+  for (const auto& [key, value] : values)
+    stored = storeIniValue(kSection, QString::fromLatin1(key), *value, filePath_) && stored;
+  return stored;
 }
 
 bool PortSettings::storePort(const QString& port) const {
   if (filePath_.isEmpty()) return true;
-  const PortChoice choice = PortChoice::chosen(port);
-  WriteCommSet(port, QStringLiteral("9600"), QStringLiteral("1"), QStringLiteral("n"),
-               QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
-               QStringLiteral("2048"));
-  // The file is read back: a write that failed (another user's file, a full disk) leaves it
-  // holding something else.
-  const PortChoice stored = PortChoice::stored(*this);
-  return stored.port == choice.port && stored.options == choice.options;
+  return WriteCommSet(port, QStringLiteral("9600"), QStringLiteral("1"), QStringLiteral("n"),
+                      QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
+                      QStringLiteral("2048"));
 }
 
 bool isPortSettingsFile(const QString& fileName) {

@@ -22,9 +22,15 @@ QString ReadINI(const QString& section, const QString& key, const QString& fileN
 
 // Sets `key` in `section` to `value`: an existing key is replaced in place, a new key goes at
 // the end of its section, a missing section at the end of the file, a missing file is created.
-// Always returns 0; a failed write is not reported.
+// Always returns 0; a failed write is not reported (storeIniValue tells).
 qint16 WriteINI(const QString& section, const QString& key, const QString& value,
                 const QString& fileName);
+
+// What WriteINI does, and whether the file now holds the value. The file is replaced only once
+// the new content is written and flushed in full: a failed write (a full disk) leaves it as it
+// was.
+bool storeIniValue(const QString& section, const QString& key, const QString& value,
+                   const QString& fileName);
 
 // What ReadINI and WriteINI do, on the file's content (Latin-1 text, lines ending in CR LF or
 // LF): the value of a key, or nothing when the section or the key is missing; the content with
@@ -42,6 +48,9 @@ class PortSettings {
   // The file in the program's folder; where that folder or file cannot be written (an
   // installed program), the file in the user's configuration folder (inFolders).
   PortSettings();
+  // The user's configuration folder of the window program ("trakon6-config" in the user's
+  // configuration folder, ~/.config/trakon6-config on Linux), for trakon6ctl as well.
+  static QString userFolder();
   // The settings in `filePath`; a key missing there is read from `fallbackPath`, if any.
   explicit PortSettings(QString filePath, QString fallbackPath = QString())
       : filePath_(std::move(filePath)), fallbackPath_(std::move(fallbackPath)) {}
@@ -57,8 +66,9 @@ class PortSettings {
   QString read(const QString& key) const;
 
   // Stores the eight settings in this order: par5 port, par4 baud rate, par1 stop bits, par3
-  // parity, par2 data bits, par0 handshaking, InBuff and OutBuff buffer sizes.
-  void WriteCommSet(const QString& port, const QString& baudRate, const QString& stopBits,
+  // parity, par2 data bits, par0 handshaking, InBuff and OutBuff buffer sizes. False when a
+  // value could not be stored (the file keeps the values it had).
+  bool WriteCommSet(const QString& port, const QString& baudRate, const QString& stopBits,
                     const QString& parity, const QString& dataBits, const QString& handshaking,
                     const QString& inBufferSize, const QString& outBufferSize) const;
   // Stores `port` with the settings Read Config stores with it: 9600 baud, 1 stop bit, no

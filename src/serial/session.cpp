@@ -27,6 +27,11 @@ Session::Session(Form& form, std::unique_ptr<Link> link, const PortSettings& set
       clock_(clock) {
   connect(link_, &Link::received, this, &Session::receive);
   connect(link_, &Link::failed, this, &Session::handleLinkFailure);
+  // The trace hides the whole passcode. A read empties the field before the modem's answer
+  // brings the passcode back, so the last passcode the field held still counts.
+  connect(&form_.Text25, &Field::changed, this, [this] {
+    if (!form_.Text25.text().isEmpty()) link_->setPasscodeLength(form_.Text25.text().size());
+  });
 }
 
 Session::Session(Form& form, Session& lender, QObject* parent)

@@ -29,11 +29,12 @@ QByteArray PasscodeMask::apply(const QByteArray& bytes) {
   for (const char c : bytes) {
     switch (mode_) {
       case Mode::Plain:
-        if (endsPlainPasscode(c)) {
+        if (endsPlainPasscode(c) && (hidden_ >= passcodeLength_ || c == '\r' || c == '\n')) {
           mode_ = Mode::Watching;
           out += c;
         } else {
           out += '*';
+          ++hidden_;
         }
         break;
       case Mode::Hex:
@@ -46,7 +47,9 @@ QByteArray PasscodeMask::apply(const QByteArray& bytes) {
           pendingAt_ = out.size();
           out += '*';
         } else {
-          const bool blank = pendingDigit_ == kHexBlank.at(0) && c == kHexBlank.at(1);
+          const bool blank = pendingDigit_ == kHexBlank.at(0) && c == kHexBlank.at(1) &&
+                             hidden_ >= passcodeLength_;
+          if (!blank) ++hidden_;
           if (blank) {
             // The digit before it is shown again when it is still in this piece.
             if (pendingAt_ >= 0) out[pendingAt_] = pendingDigit_;
@@ -62,6 +65,7 @@ QByteArray PasscodeMask::apply(const QByteArray& bytes) {
         recent_ += c;
         if (recent_.size() > kHexMarker.size())
           recent_.remove(0, recent_.size() - kHexMarker.size());
+        if (recent_.endsWith(kPlainMarker) || recent_.endsWith(kHexMarker)) hidden_ = 0;
         if (recent_.endsWith(kPlainMarker)) {
           mode_ = Mode::Plain;
           recent_.clear();

@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "form/form.h"
 #include "transfer/setup_file.h"
+#include "transfer/whole_file.h"
 
 namespace trakon6 {
 
@@ -18,10 +20,35 @@ namespace {
 // The GPRS login lines: no part of what a read reads.
 const QStringList kGprsLinePrefixes = {"29=", "30=", "31="};
 
-// The names this class gives, and only those, may be pruned: the station, the time of the read
-// (which sorts as it runs), and the number of a second read within the same second.
+// The names this class gives: the station, the time of the read (which sorts as it runs), and
+// the number of a second read within the same second. A file of such a name is pruned only when
+// the record says this class wrote it: the user may name a file of theirs the same way.
 const QRegularExpression kKeptName(
     QStringLiteral(R"(^\w+(?:-\w+)?_(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)(?:_(\d+))?\.ini$)"));
+
+// The names of the files kept so far, one a line, in the folder beside them. Hidden, and no
+// setup file, so neither the Load file dialog nor a listing of the setup files shows it.
+const QString kRecordName = QStringLiteral(".written-by-trakon6-config");
+
+// A name the record may hold: a kept file's name, in the folder itself.
+bool isKeptName(const QString& name) {
+  return kKeptName.match(name).hasMatch();
+}
+
+QStringList recordedNames(const QDir& folder) {
+  QFile record(folder.filePath(kRecordName));
+  if (!record.open(QIODevice::ReadOnly)) return {};
+  QStringList names;
+  for (const QString& line : QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts))
+    if (isKeptName(line) && !names.contains(line)) names << line;
+  return names;
+}
+
+bool storeRecord(const QDir& folder, const QStringList& names) {
+  QByteArray bytes;
+  for (const QString& name : names) bytes += name.toUtf8() + '\n';
+  return !saveWholeFile(folder.filePath(kRecordName), bytes);
+}
 
 QString safeForFileName(const QString& text) {
   QString safe;
@@ -67,19 +94,15 @@ std::optional<QString> ReadBackups::keep(const Form& form, const QDateTime& read
   const QString name = fileName(form.Text1.text(), form.Combo5.text(), readAt);
   // Two reads within one second (a fleet of trackers with one callsign) keep both.
   for (int copy = 1; copy < 100; ++copy) {
-    const QString path =
-        folder.filePath(copy == 1 ? name : name.chopped(4) + QStringLiteral("_%1.ini").arg(copy));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      if (file.exists()) continue;
-      return std::nullopt;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-      file.remove();
-      return std::nullopt;
-    }
-    file.close();
-    prune();
+    const QString kept = copy == 1 ? name : name.chopped(4) + QStringLiteral("_%1.ini").arg(copy);
+    const QString path = folder.filePath(kept);
+    if (QFileInfo::exists(path)) continue;
+    // A file that cannot be written in full (a full disk) is not left behind, not even empty.
+    if (createWholeFile(path, bytes)) return std::nullopt;
+    // Only a file in the record is ever pruned; one the record could not take stays for good.
+    QStringList names = recordedNames(folder);
+    names << kept;
+    if (storeRecord(folder, names)) prune();
     return path;
   }
   return std::nullopt;
@@ -89,21 +112,30 @@ void ReadBackups::prune() const {
   struct Kept {
     QString time;
     int copy;
-    QString path;
+    QString name;
   };
-  std::vector<Kept> kept;
   const QDir folder(folder_);
-  for (const QString& name : folder.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
+  // Files of the record that are gone (deleted by the user) leave it.
+  std::vector<Kept> kept;
+  QStringList present;
+  for (const QString& name : recordedNames(folder)) {
+    if (!QFileInfo(folder.filePath(name)).isFile()) continue;
     const QRegularExpressionMatch match = kKeptName.match(name);
-    if (match.hasMatch())
-      kept.push_back({match.captured(1), match.captured(2).toInt(), folder.filePath(name)});
+    kept.push_back({match.captured(1), match.captured(2).toInt(), name});
+    present << name;
   }
-  if (qsizetype(kept.size()) <= kept_) return;
+  if (qsizetype(kept.size()) <= kept_) {
+    storeRecord(folder, present);
+    return;
+  }
   // Newest first.
   std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
     return a.time != b.time ? a.time > b.time : a.copy > b.copy;
   });
-  for (std::size_t i = std::size_t(kept_); i < kept.size(); ++i) QFile::remove(kept[i].path);
+  for (std::size_t i = std::size_t(kept_); i < kept.size(); ++i) {
+    if (QFile::remove(folder.filePath(kept[i].name))) present.removeOne(kept[i].name);
+  }
+  storeRecord(folder, present);
 }
 
 }  // namespace trakon6

@@ -3,7 +3,8 @@
 // so that an earlier configuration can always be restored with Load file and Write Config. A
 // kept file holds what a read reads, lines 01 to 28 (no GPRS login, so no passcode); it is named
 // after the tracker's callsign and SSID and the time of the read. Past the bound, the oldest kept
-// files go; files of other names in the folder are never touched.
+// files go: only files this class wrote, which it records in a hidden file in the folder, so a
+// user's file is never touched, whatever its name.
 
 #include <optional>
 
@@ -30,7 +31,7 @@ class ReadBackups {
 
   // Keeps the form's configuration, read at `readAt`. The full name of the file; nothing when the
   // configuration has no setup file form (Save to file would refuse it) or the file cannot be
-  // written.
+  // written in full, in which case no file is left.
   std::optional<QString> keep(const Form& form,
                               const QDateTime& readAt = QDateTime::currentDateTime()) const;
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "config/interpreter.h"
 #include "form/form.h"
 #include "serial/port_settings.h"
 #include "transfer/setup_file.h"
+#include "transfer/whole_file.h"
 
 namespace trakon6 {
 
@@ -48,9 +48,16 @@ FileOutcome loadFile(Form& form, QString& lineBuffer, FilePicker& picker,
     form.Label19.setText(QStringLiteral("Cannot open %1: %2").arg(name, file.errorString()));
     return FileOutcome::FileError;
   }
-  const QByteArray bytes = file.readAll();
+  // Read one byte past the limit: a device (/dev/zero) has no size to ask for beforehand.
+  const QByteArray bytes = file.read(kLargestSetupFile + 1);
   if (file.error() != QFileDevice::NoError) {
     form.Label19.setText(QStringLiteral("Cannot read %1: %2").arg(name, file.errorString()));
+    return FileOutcome::FileError;
+  }
+  if (bytes.size() > kLargestSetupFile) {
+    form.Label19.setText(
+        QStringLiteral("%1 is larger than any setup file can be (1 MB): nothing was loaded")
+            .arg(name));
     return FileOutcome::FileError;
   }
   // Closed before any line is applied, so a file whose load stops can be saved over at once.
@@ -87,9 +94,11 @@ FileOutcome saveToFile(Form& form, FilePicker& picker, const QString& programFol
     return FileOutcome::Stopped;
   }
   const QByteArray bytes = setupFileBytes(content.lines);
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    form.Label19.setText(QStringLiteral("Cannot write %1: %2").arg(name, file.errorString()));
+  // A file that carries the APRS-IS passcode is for its owner's eyes.
+  const NewFileAccess access =
+      form.Text25.text().isEmpty() ? NewFileAccess::Usual : NewFileAccess::OwnerOnly;
+  if (const std::optional<QString> failure = saveWholeFile(name, bytes, access)) {
+    form.Label19.setText(QStringLiteral("Cannot write %1: %2").arg(name, *failure));
     return FileOutcome::FileError;
   }
   return FileOutcome::Done;

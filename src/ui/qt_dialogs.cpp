@@ -21,11 +21,23 @@ QString FileDialogPicker::pick(const Request& request) {
   return name;
 }
 
+namespace {
+
+// A question with Yes and No, No being the default. Its text is shown as it stands, never as
+// rich text: it may carry values from a modem or a file ("<b>BIG</b>X" stays as typed).
+bool askYesOrNo(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                const QString& text) {
+  QMessageBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
 bool MessageBoxExitQuestion::confirmExit() {
-  const auto answer =
-      QMessageBox::question(parent_, QStringLiteral("Vostra"), QStringLiteral("Are you EXIT) ?"),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-  return answer == QMessageBox::Yes;
+  return askYesOrNo(parent_, QMessageBox::Question, QStringLiteral("Vostra"),
+                    QStringLiteral("Are you EXIT) ?"));
 }
 
 bool MessageBoxUnverifiedLoginQuestion::sendUnverifiedLogin(const QString& callsign) {
@@ -35,9 +47,7 @@ bool MessageBoxUnverifiedLoginQuestion::sendUnverifiedLogin(const QString& calls
           "login as unverified: the tracker's positions will not reach the network. That is "
           "right only for a login that receives and never sends.\n\nWrite it anyway?")
           .arg(callsign.isEmpty() ? QStringLiteral("(none)") : callsign);
-  const auto answer = QMessageBox::warning(parent_, QStringLiteral("Save and Write"), text,
-                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-  return answer == QMessageBox::Yes;
+  return askYesOrNo(parent_, QMessageBox::Warning, QStringLiteral("Save and Write"), text);
 }
 
 }  // namespace trakon6

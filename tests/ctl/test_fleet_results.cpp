@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "fleet_results.h"
+#include "terminal_text.h"
 
 using namespace trakon6::ctl;
 
@@ -67,6 +68,41 @@ class FleetResultsTest : public QObject {
     QFETCH(QString, port);
     QFETCH(QString, fileName);
     QCOMPARE(portFileName(port), fileName);
+  }
+
+  // Bytes from a server, a tracker or a file reach the terminal escaped, as JSON writes them;
+  // line breaks of a status text stay where asked.
+  void controlCharactersAreEscaped_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("safe");
+    QTest::newRow("plain text") << "Write successful !"
+                                << "Write successful !";
+    QTest::newRow("a status of two lines") << "Write Error , \r\nTx/Rx"
+                                           << "Write Error , \nTx/Rx";
+    QTest::newRow("clear the screen") << "\x1b[2JBG7ABC"
+                                      << "\\u001b[2JBG7ABC";
+    QTest::newRow("retitle the window, ring the bell") << "\x1b]0;owned\x07"
+                                                       << "\\u001b]0;owned\\u0007";
+    QTest::newRow("a lone CR, a tab, a backspace") << "a\rb\tc\bd"
+                                                   << "a\\rb\\tc\\bd";
+    QTest::newRow("DEL and a C1 control") << QString("x\x7fy") + QChar(0x9b) + "z"
+                                          << "x\\u007fy\\u009bz";
+    QTest::newRow("letters beyond ASCII stay")
+        << QString::fromUtf8("BG7ÄBC 中") << QString::fromUtf8("BG7ÄBC 中");
+  }
+  void controlCharactersAreEscaped() {
+    QFETCH(QString, text);
+    QFETCH(QString, safe);
+    QCOMPARE(terminalSafe(text), safe);
+  }
+
+  void tableEscapesWhatTrackersAndFilesGive() {
+    const QList<UnitResult> results{
+        {"/dev/ttyUSB0", "\x1b[31mBG7ABC-9", 1, "Cannot open\x1b[2J\r\nagain"},
+    };
+    QCOMPARE(resultsTable(results),
+             QString("Port          Callsign            Result\n"
+                     "/dev/ttyUSB0  \\u001b[31mBG7ABC-9  Cannot open\\u001b[2J again\n"));
   }
 };
 

@@ -38,7 +38,14 @@ class Answer : public UnverifiedLoginQuestion {
 // answers it as told.
 class StandInServer : public QObject {
  public:
-  enum class Answers { Verified, Unverified, NotAllowed, Nothing };
+  enum class Answers {
+    Verified,
+    Unverified,
+    NotAllowed,
+    Nothing,
+    SuccessfullyReceived,
+    FullThenVerified
+  };
 
   explicit StandInServer(Answers answers) : answers_(answers) {
     QVERIFY(server_.listen(QHostAddress::LocalHost));
@@ -69,6 +76,15 @@ class StandInServer : public QObject {
         client->disconnectFromHost();
         break;
       case Answers::Nothing:
+        break;
+      // "successfully" holds the letters of "full", but says no refusal.
+      case Answers::SuccessfullyReceived:
+        client->write("# Login successfully received\r\n");
+        client->write("# logresp BG7ABC-9 verified, server T2STANDIN\r\n");
+        break;
+      // The "# logresp" line decides, whatever a comment before it said.
+      case Answers::FullThenVerified:
+        client->write("# Port full soon\r\n# logresp BG7ABC-9 verified, server T2STANDIN\r\n");
         break;
     }
   }
@@ -212,6 +228,12 @@ class AprsIsLoginChecks : public QObject {
                              << "Login refused by 127.0.0.1 port %1: Login by user not allowed";
     QTest::newRow("no answer") << StandInServer::Answers::Nothing << int(LoginVerdict::NoAnswer)
                                << "127.0.0.1 port %1 did not answer the login within 10 s.";
+    QTest::newRow("\"successfully\" is no refusal")
+        << StandInServer::Answers::SuccessfullyReceived << int(LoginVerdict::Verified)
+        << "Login verified by T2STANDIN: the tracker's positions will reach APRS-IS.";
+    QTest::newRow("the logresp line decides")
+        << StandInServer::Answers::FullThenVerified << int(LoginVerdict::Verified)
+        << "Login verified by T2STANDIN: the tracker's positions will reach APRS-IS.";
   }
   void loginTestTellsTheServersVerdict() {
     QFETCH(StandInServer::Answers, answers);
@@ -240,6 +262,8 @@ class AprsIsLoginChecks : public QObject {
              QString("APRS-IS login test: BG7ABC-9 at 127.0.0.1 port %1 ......\r\n%2")
                  .arg(server.port())
                  .arg(expected));
+    // The display empties itself past 2000 characters; the status label keeps the verdict.
+    QCOMPARE(rig.form.Label19.text(), expected);
     QVERIFY(!rig.operations.loginTest().isRunning());
     // Nothing of it went to the tracker.
     QVERIFY(rig.sent.isEmpty());

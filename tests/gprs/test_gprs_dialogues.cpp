@@ -238,8 +238,9 @@ class GprsDialoguesTest : public QObject {
     QCOMPARE(rig.sent[6].bytes.size(),
              QByteArray("AT+CIPPACK=1,\"").size() + 2 * (5 + 302 + 6 + 5 + 35 + 2) + 3);
     QCOMPARE(rig.modem.server(), server.toLatin1());
-    // The reply lines are longer than 255 characters; nothing wraps.
-    QCOMPARE(rig.gprsFields(), QStringList({callsign + "-1", "1", "12345", server, "14580"}));
+    // The reply lines are longer than 255 characters; nothing wraps, and the callsign comes
+    // back as it was written, apart from its SSID.
+    QCOMPARE(rig.gprsFields(), QStringList({callsign, "1", "12345", server, "14580"}));
   }
 
   void modemDialogueOpensAClosedPortWithStart_data() {

@@ -54,15 +54,24 @@ class ReplyInterpreterTest : public QObject {
     QTest::newRow("six-character callsign")
         << kLogin + "AB1CDE-15 pass 12345" + kLoginTail
         << QStringList{"AB1CDE", "15", "12345", kServerBefore, kPortBefore};
-    QTest::newRow("one-character callsign keeps its dash and SSID")
+    // A callsign with its dash and SSID is nothing the modem can hold: split at the dash.
+    QTest::newRow("one-character callsign: split at its dash")
         << kLogin + "A-9 pass 12345" + kLoginTail
-        << QStringList{"A-9", kSsidBefore, "12345", kServerBefore, kPortBefore};
-    QTest::newRow("two-character callsign keeps its dash and SSID")
+        << QStringList{"A", "9", "12345", kServerBefore, kPortBefore};
+    QTest::newRow("two-character callsign: split at its dash")
         << kLogin + "AB-9 pass 12345" + kLoginTail
-        << QStringList{"AB-9", kSsidBefore, "12345", kServerBefore, kPortBefore};
-    QTest::newRow("seven-character callsign keeps its dash and SSID")
+        << QStringList{"AB", "9", "12345", kServerBefore, kPortBefore};
+    QTest::newRow("seven-character callsign: split at its dash")
         << kLogin + "AB1CDEF-9 pass 12345" + kLoginTail
-        << QStringList{"AB1CDEF-9", kSsidBefore, "12345", kServerBefore, kPortBefore};
+        << QStringList{"AB1CDEF", "9", "12345", kServerBefore, kPortBefore};
+    QTest::newRow("nine-character callsign, two-digit SSID")
+        << kLogin + "AB1CDEFGH-15 pass 12345" + kLoginTail
+        << QStringList{"AB1CDEFGH", "15", "12345", kServerBefore, kPortBefore};
+    QTest::newRow("empty callsign") << kLogin + "-9 pass 12345" + kLoginTail
+                                    << QStringList{"", "9", "12345", kServerBefore, kPortBefore};
+    QTest::newRow("dash after the blank: the first word, SSID unchanged")
+        << kLogin + "ABC pass 1-345" + kLoginTail
+        << QStringList{"ABC", kSsidBefore, "1-345", kServerBefore, kPortBefore};
     QTest::newRow("no SSID: the whole word, SSID unchanged")
         << kLogin + "AB1CD pass 12345" + kLoginTail
         << QStringList{"AB1CD", kSsidBefore, "12345", kServerBefore, kPortBefore};
@@ -71,9 +80,11 @@ class ReplyInterpreterTest : public QObject {
     QTest::newRow("four-digit passcode brings a blank, which trimming drops")
         << kLogin + "AB1CD-9 pass 1234" + kLoginTail
         << QStringList{"AB1CD", "9", "1234", kServerBefore, kPortBefore};
-    QTest::newRow("two-character passcode brings a blank and \"ve\"")
+    QTest::newRow("two-character passcode ends at its blank")
         << kLogin + "AB1CD-9 pass 12" + kLoginTail
-        << QStringList{"AB1CD", "9", "12 ve", kServerBefore, kPortBefore};
+        << QStringList{"AB1CD", "9", "12", kServerBefore, kPortBefore};
+    QTest::newRow("empty passcode") << kLogin + "AB1CD-9 pass " + kLoginTail
+                                    << QStringList{"AB1CD", "9", "", kServerBefore, kPortBefore};
     QTest::newRow("line ends right after \"pass \"")
         << kLogin + "AB1CD-9 pass " << QStringList{"AB1CD", "9", "", kServerBefore, kPortBefore};
     QTest::newRow("login prefix not at the start: values still from character 20")
@@ -82,9 +93,16 @@ class ReplyInterpreterTest : public QObject {
     QTest::newRow("login prefix alone changes nothing")
         << kLogin
         << QStringList{kCallsignBefore, kSsidBefore, kPasscodeBefore, kServerBefore, kPortBefore};
-    QTest::newRow("\"pass \" in any line sets the passcode")
+    // Only the login reply carries the passcode.
+    QTest::newRow("\"pass \" outside a login reply changes nothing")
         << "AT+X pass 54321 more"
-        << QStringList{kCallsignBefore, kSsidBefore, "54321", kServerBefore, kPortBefore};
+        << QStringList{kCallsignBefore, kSsidBefore, kPasscodeBefore, kServerBefore, kPortBefore};
+    QTest::newRow("a status text with \"Bypass \" changes nothing")
+        << "Bypass 54321"
+        << QStringList{kCallsignBefore, kSsidBefore, kPasscodeBefore, kServerBefore, kPortBefore};
+    QTest::newRow("\"pass \" before the login reply prefix is not its passcode")
+        << "Bypass 54321 " + kLogin + "AB1CD-9 pass 12345" + kLoginTail
+        << QStringList{"CK:", kSsidBefore, "12345", kServerBefore, kPortBefore};
     QTest::newRow("comparisons are case-sensitive")
         << "+cippack: 1, \"user AB1CD-9 PASS 12345"
         << QStringList{kCallsignBefore, kSsidBefore, kPasscodeBefore, kServerBefore, kPortBefore};
@@ -110,8 +128,8 @@ class ReplyInterpreterTest : public QObject {
         << kConnection + a300 + "\", 14580"
         << QStringList{kCallsignBefore, kSsidBefore, kPasscodeBefore, a300, "14580"};
     QTest::newRow("\"pass \" past character 255")
-        << a300 + " pass 12345"
-        << QStringList{kCallsignBefore, kSsidBefore, "12345", kServerBefore, kPortBefore};
+        << kLogin + "AB1CD-9 " + a300 + " pass 12345"
+        << QStringList{"AB1CD", "9", "12345", kServerBefore, kPortBefore};
     QTest::newRow("a 300-character callsign without SSID")
         << kLogin + a300 + " pass 12345"
         << QStringList{a300, kSsidBefore, "12345", kServerBefore, kPortBefore};

@@ -1,10 +1,13 @@
 // The port settings file: results as the platform's INI profile service gives them.
 
+#include <QCoreApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "form/form.h"
 #include "serial/port_settings.h"
+#include "support/small_file_system.h"
 
 using namespace trakon6;
 
@@ -157,6 +160,34 @@ class PortSettingsTest : public QObject {
     const PortSettings elsewhere = PortSettings::inFolders(missingFolder, userFolder);
     QCOMPARE(elsewhere.filePath(), QDir(userFolder).filePath("Sertavo.ini"));
     QCOMPARE(elsewhere.fallbackPath(), QDir(missingFolder).filePath("Sertavo.ini"));
+  }
+
+  // On a full disk the store says it failed, and the file keeps the port it had byte for byte,
+  // with nothing left beside it.
+  void fullDiskKeepsTheStoredPort() {
+    testing::SmallFileSystem disk;
+    SKIP_WITHOUT_SMALL_FILE_SYSTEM(disk);
+    const PortSettings settings(disk.filePath("Sertavo.ini"));
+    QVERIFY(settings.storePort("COM3"));
+    const QByteArray before = contents(settings.filePath());
+    QVERIFY(disk.fill());
+    QVERIFY(!settings.storePort("/dev/ttyUSB7"));
+    QVERIFY(!storeIniValue("Sertavo", "par5", "COM9", settings.filePath()));
+    QCOMPARE(contents(settings.filePath()), before);
+    QCOMPARE(settings.read("par5"), QString("COM3"));
+    QCOMPARE(disk.names(), QStringList({"Sertavo.ini", testing::SmallFileSystem::kFiller}));
+  }
+
+  // trakon6ctl keeps its port where the window keeps its own: one folder, by the window's name.
+  void commandLineAndWindowShareTheUserFolder() {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("trakon6-config");
+    const QString window = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QCoreApplication::setApplicationName("trakon6ctl");
+    QCOMPARE(PortSettings::userFolder(), window);
+    QCoreApplication::setApplicationName(name);
+    QStandardPaths::setTestModeEnabled(false);
   }
 
   void settingsInAFolderNotYetMadeAreStored() {

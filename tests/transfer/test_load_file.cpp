@@ -112,6 +112,47 @@ class LoadFileTest : public QObject {
     QCOMPARE(form.Label19.text(), "Cannot open " + name + ": " + reason);
   }
 
+  // Nothing that large is a setup file: refused with a clear text after reading just past the
+  // limit, also from a device that never ends, and not a field changes. The largest a setup
+  // file may be still loads.
+  void fileLargerThanAnySetupFileIsRefused_data() {
+    QTest::addColumn<QString>("fileName");  // in the test's folder, or a path of its own
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a megabyte of configuration lines") << "big.ini" << kLargestSetupFile << false;
+    QTest::newRow("a byte more") << "bigger.ini" << kLargestSetupFile + 1 << true;
+    QTest::newRow("a device that never ends") << "/dev/zero" << qsizetype(0) << true;
+  }
+  void fileLargerThanAnySetupFileIsRefused() {
+    QFETCH(QString, fileName);
+    QFETCH(qsizetype, size);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    QString name = fileName;
+    if (!fileName.startsWith('/')) {
+      QByteArray bytes = "01=BG7ABC9\r\n";
+      bytes += QByteArray(size - bytes.size() - 2, 'x') + "\r\n";
+      name = writeFile(dir, fileName, bytes);
+    }
+    Form form;
+    const testing::FormSnapshot before = testing::snapshot(form);
+    QString lineBuffer;
+    FixedFilePicker picker(name);
+    const FileOutcome outcome = loadFile(form, lineBuffer, picker, kProgramFolder);
+    if (!refused) {
+      QCOMPARE(outcome, FileOutcome::Done);
+      QCOMPARE(form.Text1.text(), QString("BG7ABC"));
+      return;
+    }
+    QCOMPARE(outcome, FileOutcome::FileError);
+    QCOMPARE(form.Label19.text(),
+             name + " is larger than any setup file can be (1 MB): nothing was loaded");
+    form.Label19.setText(before.value("Label19").first.toString());
+    form.TxtDisp.setText(before.value("TxtDisp").first.toString());
+    const QString changed = testing::differences(before, testing::snapshot(form));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+  }
+
   void linesEndAtCrOrCrLf_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");

@@ -10,6 +10,7 @@
 
 #include "../config/form_expectations.h"
 #include "../serial/serial_rig.h"
+#include "support/small_file_system.h"
 #include "support/wire_fields.h"
 #include "transfer/factory_set.h"
 #include "transfer/file_picker.h"
@@ -83,10 +84,14 @@ class ReadBackupsTest : public QObject {
     QCOMPARE(filesIn(kept.path()), QStringList());
   }
 
+  // Only files the program wrote go, oldest first: the user's own files stay, also those named
+  // as a kept read is (older than every kept read here), and so do reads kept before the
+  // program recorded its files.
   void oldestGoPastTheBoundAndOtherFilesStay() {
     QTemporaryDir kept;
-    const QString mine = QDir(kept.path()).filePath("my club settings.ini");
-    QFile(mine).open(QIODevice::WriteOnly);
+    for (const char* users : {"my club settings.ini", "BG7ABC-9_2020-01-01_00-00-00.ini",
+                              "DL1AB_2021-06-01_12-00-00_2.ini"})
+      QFile(QDir(kept.path()).filePath(users)).open(QIODevice::WriteOnly);
     Form form;
     loadDefault(form);
     const ReadBackups backups(kept.path(), 3);
@@ -95,9 +100,35 @@ class ReadBackupsTest : public QObject {
       QVERIFY(backups.keep(form, QDateTime(QDate(2024, 5, day), QTime(9, 0))));
     }
     QCOMPARE(filesIn(kept.path()),
-             QStringList({"BG7ABC-9_2024-05-03_09-00-00.ini", "BG7ABC-9_2024-05-05_09-00-00.ini",
-                          "DL1AB-9_2024-05-04_09-00-00.ini", "my club settings.ini"}));
+             QStringList({"BG7ABC-9_2020-01-01_00-00-00.ini", "BG7ABC-9_2024-05-03_09-00-00.ini",
+                          "BG7ABC-9_2024-05-05_09-00-00.ini", "DL1AB-9_2024-05-04_09-00-00.ini",
+                          "DL1AB_2021-06-01_12-00-00_2.ini", "my club settings.ini"}));
     QCOMPARE(ReadBackups::kKept, 200);
+
+    // A kept read the user deleted leaves the record; the bound still counts the others.
+    QVERIFY(QFile::remove(QDir(kept.path()).filePath("BG7ABC-9_2024-05-05_09-00-00.ini")));
+    form.Text1.setText("BG7ABC");
+    QVERIFY(backups.keep(form, QDateTime(QDate(2024, 5, 6), QTime(9, 0))));
+    QCOMPARE(filesIn(kept.path()),
+             QStringList({"BG7ABC-9_2020-01-01_00-00-00.ini", "BG7ABC-9_2024-05-03_09-00-00.ini",
+                          "BG7ABC-9_2024-05-06_09-00-00.ini", "DL1AB-9_2024-05-04_09-00-00.ini",
+                          "DL1AB_2021-06-01_12-00-00_2.ini", "my club settings.ini"}));
+  }
+
+  // A read kept onto a full disk leaves no file, not even an empty one, and the record of the
+  // files kept before stays as it was.
+  void fullDiskKeepsNothing() {
+    testing::SmallFileSystem disk;
+    SKIP_WITHOUT_SMALL_FILE_SYSTEM(disk);
+    Form form;
+    loadDefault(form);
+    const ReadBackups backups(disk.path());
+    QVERIFY(backups.keep(form, kMay1st));
+    const QStringList before = disk.names();
+    QCOMPARE(before.size(), 2);  // the kept read and the record
+    QVERIFY(disk.fill());
+    QVERIFY(!backups.keep(form, kMay1st.addDays(1)));
+    QCOMPARE(disk.names(), QStringList(before) << testing::SmallFileSystem::kFiller);
   }
 
   void twoReadsInOneSecondAreBothKept() {

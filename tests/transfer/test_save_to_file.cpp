@@ -7,6 +7,7 @@
 #include "../config/form_expectations.h"
 #include "config/interpreter.h"
 #include "form/form.h"
+#include "support/small_file_system.h"
 #include "transfer/factory_set.h"
 #include "transfer/setup_file.h"
 #include "transfer/setup_file_operations.h"
@@ -379,6 +380,46 @@ class SaveToFileTest : public QObject {
       QVERIFY(form.Label19.text().size() > QString("Cannot write " + name + ": ").size());
     }
     QVERIFY(QFileInfo(dir.path()).isDir());
+  }
+
+  // A save onto a full disk: the old file stays byte for byte, nothing else is left there, and
+  // the status label names the file and the reason.
+  void fullDiskKeepsTheOldFile() {
+    testing::SmallFileSystem disk;
+    SKIP_WITHOUT_SMALL_FILE_SYSTEM(disk);
+    const QString name = disk.filePath("car.ini");
+    writeFile(name, "previous\r\n");
+    QVERIFY(disk.fill());
+    Form form;
+    loadDefault(form);
+    FixedFilePicker picker(name);
+    QCOMPARE(saveToFile(form, picker, kProgramFolder), FileOutcome::FileError);
+    QVERIFY2(form.Label19.text().startsWith("Cannot write " + name + ": "),
+             qPrintable(form.Label19.text()));
+    QCOMPARE(contentOf(name), QByteArray("previous\r\n"));
+    QCOMPARE(disk.names(), QStringList({"car.ini", testing::SmallFileSystem::kFiller}));
+  }
+
+  // A new setup file that holds the APRS-IS passcode (line 30) is readable by its owner only;
+  // one without a passcode is made as any file is.
+  void newFileWithAPasscodeIsItsOwnersAlone() {
+    const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther;
+    QTemporaryDir dir;
+    Form form;
+    loadDefault(form);
+    const QString plain = dir.filePath("plain.ini");
+    FixedFilePicker plainPicker(plain);
+    QCOMPARE(saveToFile(form, plainPicker, kProgramFolder), FileOutcome::Done);
+    form.Text25.setText("17575");
+    const QString secret = dir.filePath("secret.ini");
+    FixedFilePicker secretPicker(secret);
+    QCOMPARE(saveToFile(form, secretPicker, kProgramFolder), FileOutcome::Done);
+    QVERIFY(contentOf(secret).contains("\r\n30=17575\r\n"));
+    QCOMPARE(QFile::permissions(secret) & (others | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+    // umask permitting, the plain one is readable by others.
+    if (QFile::permissions(plain) & QFile::ReadOther)
+      QCOMPARE(QFile::permissions(plain) & others, others);
   }
 
   void portSettingsFileIsNeverASetupFile() {

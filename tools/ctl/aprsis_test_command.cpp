@@ -10,6 +10,7 @@
 #include "gprs/modem_commands.h"
 #include "headless_tracker.h"
 #include "login_options.h"
+#include "terminal_text.h"
 
 namespace trakon6::ctl {
 
@@ -48,6 +49,7 @@ int run(const QStringList& arguments) {
   if (!isPort || port == 0 || port > 65535)
     return wrongUsage(kName, "--server-port " + parser.value(serverPort) + " is no port number");
 
+  hintAtPassFromStandardInput(kName, parser.value(pass));
   // The values go into the fields of the "GPRS SETUP" tab as typing would put them there, and
   // the test takes them from the fields, as the window's Test button does.
   HeadlessTracker fields;
@@ -62,11 +64,15 @@ int run(const QStringList& arguments) {
   for (const auto& [option, field] : typed) {
     QString value = parser.value(*option);
     if (option == &pass && value == kFromStandardInput) value = readPasscode();
+    if (option == &pass)
+      if (const QString problem = passcodeProblem(value); !problem.isEmpty())
+        return wrongUsage(kName, "--pass " + problem);
     if (const std::optional<QString> refusal = applyUserEdit(fields.form, {field->name(), value}))
       return wrongUsage(kName, "--" + option->names().front() + ": " + *refusal);
   }
   const DialogueResult result = QCoro::waitFor(operations.testLogin());
-  QTextStream(stdout) << result.message << '\n';
+  // The verdict quotes the server's own words.
+  QTextStream(stdout) << terminalSafe(result.message) << '\n';
   return result.succeeded() ? kSuccess : kOperationFailed;
 }
 }  // namespace

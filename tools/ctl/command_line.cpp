@@ -10,6 +10,7 @@
 
 #include "form/form.h"
 #include "operations/operations.h"
+#include "terminal_text.h"
 #include "transfer/file_picker.h"
 
 namespace trakon6::ctl {
@@ -42,7 +43,8 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const QString& nam
 }
 
 int wrongUsage(const QString& name, const QString& message) {
-  standardError() << "trakon6ctl " << name << ": " << message << "\n"
+  // The message may quote a units file or a value given: nothing of it reaches the terminal raw.
+  standardError() << "trakon6ctl " << name << ": " << terminalSafe(message) << "\n"
                   << "Try 'trakon6ctl " << name << " --help'.\n";
   standardError().flush();
   return kWrongUsage;
@@ -50,7 +52,7 @@ int wrongUsage(const QString& name, const QString& message) {
 
 void echoStatusToStandardError(Form& form) {
   QObject::connect(&form.Label19, &Field::changed, &form.Label19, [&label = form.Label19] {
-    standardError() << label.text() << "\n";
+    standardError() << terminalSafe(label.text()) << "\n";
     standardError().flush();
   });
 }

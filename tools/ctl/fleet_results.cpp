@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "terminal_text.h"
+
 namespace trakon6::ctl {
 
 namespace {
@@ -27,7 +29,8 @@ QString resultsTable(const QList<UnitResult>& results) {
   QList<QStringList> rows{
       {QStringLiteral("Port"), QStringLiteral("Callsign"), QStringLiteral("Result")}};
   for (const UnitResult& unit : results)
-    rows << QStringList{unit.port, unit.callsign, oneLine(unit.result)};
+    rows << QStringList{terminalSafe(oneLine(unit.port)), terminalSafe(oneLine(unit.callsign)),
+                        terminalSafe(oneLine(unit.result))};
   qsizetype portWidth = 0;
   qsizetype callsignWidth = 0;
   for (const QStringList& row : rows) {

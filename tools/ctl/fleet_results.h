@@ -21,7 +21,7 @@ int fleetExitStatus(const QList<UnitResult>& results);
 
 // The results as a table: a heading "Port", "Callsign", "Result", then a row per tracker in
 // the order given, columns two blanks apart, each line ended by a line feed. A result of
-// several lines is put on one.
+// several lines is put on one; control characters (from a units file, a tracker) are escaped.
 QString resultsTable(const QList<UnitResult>& results);
 
 // A status text on one line: its line breaks become single blanks.

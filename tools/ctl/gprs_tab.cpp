@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "form/form.h"
+#include "terminal_text.h"
 
 namespace trakon6::ctl {
 
@@ -53,8 +54,7 @@ void printGprsFields(const Form& form, bool json, bool showPasscode) {
 }
 
 void reportFailure(const QString& name, const DialogueResult& result) {
-  QTextStream(stderr) << "trakon6ctl " << name << ": "
-                      << QString(result.message).replace("\r\n", "\n") << '\n';
+  QTextStream(stderr) << "trakon6ctl " << name << ": " << terminalSafe(result.message) << '\n';
 }
 
 }  // namespace trakon6::ctl

@@ -16,6 +16,7 @@
 #include "gprs_tab.h"
 #include "headless_tracker.h"
 #include "login_options.h"
+#include "terminal_text.h"
 
 namespace trakon6::ctl {
 
@@ -86,6 +87,12 @@ std::optional<QList<GprsSettings>> settingsOfEach(const QCommandLineParser& pars
         status = wrongUsage(kName, from + ": " + *refusal);
         return std::nullopt;
       }
+      if (input.value == &GprsSettings::passcode) {
+        if (const QString problem = passcodeProblem(*value); !problem.isEmpty()) {
+          status = wrongUsage(kName, from + ' ' + problem);
+          return std::nullopt;
+        }
+      }
       settings.*input.value = typed.find(input.field->name())->value().toString();
     }
     all << settings;
@@ -123,8 +130,7 @@ int writeOne(const Unit& unit, const GprsSettings& settings, bool json, bool sho
         printGprsFields(form, json, showPasscode);
       }));
   if (result.exitStatus != kSuccess)
-    QTextStream(stderr) << "trakon6ctl gprs-write: " << QString(result.result).replace("\r\n", "\n")
-                        << '\n';
+    QTextStream(stderr) << "trakon6ctl gprs-write: " << terminalSafe(result.result) << '\n';
   return result.exitStatus;
 }
 
@@ -195,11 +201,14 @@ int run(const QStringList& arguments) {
     const GprsSettings& login = settings->at(i);
     if (passcodeBelongsTo(login.passcode, login.callsign)) continue;
     QTextStream(stderr) << "trakon6ctl gprs-write: "
-                        << (trackers.isFleet() ? trackers.units[i].named() + ": " : QString())
-                        << "the passcode does not belong to the callsign " << login.callsign
+                        << terminalSafe(trackers.isFleet() ? trackers.units[i].named() + ": "
+                                                           : QString())
+                        << "the passcode does not belong to the callsign "
+                        << terminalSafe(login.callsign)
                         << ": APRS-IS servers will take this login as unverified, and the "
                            "tracker's positions will not reach the network. Writing it anyway.\n";
   }
+  if (parser.isSet(pass)) hintAtPassFromStandardInput(kName, parser.value(pass));
   if (!trackers.isFleet())
     return writeOne(trackers.units.front(), settings->front(), parser.isSet(json),
                     parser.isSet(showPass));

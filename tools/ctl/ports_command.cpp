@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "serial/port_discovery.h"
+#include "terminal_text.h"
 
 namespace trakon6::ctl {
 
@@ -23,7 +24,8 @@ int run(const QStringList& arguments) {
 
   QTextStream out(stdout);
   for (const PortEntry& port : openablePorts(knownPorts(), portCanBeOpened))
-    out << port.name << '\t' << port.description << '\n';
+    // The description comes from the device (a USB adapter's own strings).
+    out << terminalSafe(port.name) << '\t' << terminalSafe(port.description) << '\n';
   return kSuccess;
 }
 

@@ -7,12 +7,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include "command_line.h"
 #include "fleet.h"
 #include "headless_tracker.h"
 #include "serial/read_config.h"
+#include "terminal_text.h"
 #include "transfer/read_backups.h"
 
 namespace trakon6::ctl {
@@ -47,13 +49,29 @@ QCoro::Task<UnitResult> readTracker(HeadlessTracker& tracker, const Unit& unit, 
   co_return result;
 }
 
+// Why no file can be written in `folder`; empty when one can (tried with a file of its own).
+QString folderProblem(const QString& folder) {
+  if (!QFileInfo(folder).isDir()) return QStringLiteral("there is no folder ") + folder;
+  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".trakon6ctl-XXXXXX")));
+  if (!probe.open()) return probe.errorString();
+  return QString();
+}
+
 // Where each tracker's setup file goes: `output` itself for one port not given a folder,
 // otherwise a file named after each port in the folder `output`, which is made when missing.
 // Nothing when the files cannot be placed there, the reason printed.
 std::optional<QStringList> setupFiles(const QString& output, const QList<Unit>& units,
                                       int& status) {
   const QFileInfo target(output);
-  if (units.size() == 1 && !target.isDir()) return QStringList{output};
+  if (units.size() == 1 && !target.isDir()) {
+    // Told before the read, not after it: the read would be lost.
+    if (const QString problem = folderProblem(target.absolutePath()); !problem.isEmpty()) {
+      QTextStream(stderr) << "trakon6ctl read: cannot write " << output << ": " << problem << '\n';
+      status = kFileError;
+      return std::nullopt;
+    }
+    return QStringList{output};
+  }
   if (target.exists() && !target.isDir()) {
     status = wrongUsage(kName, "-o " + output +
                                    " is a file; to read several ports, name a folder for "
@@ -76,6 +94,13 @@ std::optional<QStringList> setupFiles(const QString& output, const QList<Unit>& 
     status = kFileError;
     return std::nullopt;
   }
+  // Before any port opens: a fleet read into a folder it cannot write would lose every read.
+  if (const QString problem = folderProblem(output); !problem.isEmpty()) {
+    QTextStream(stderr) << "trakon6ctl read: cannot write into " << output << ": " << problem
+                        << '\n';
+    status = kFileError;
+    return std::nullopt;
+  }
   return files;
 }
 
@@ -86,8 +111,7 @@ int readOne(const Unit& unit, const QString& file) {
   showProgressOnTerminal(tracker.operations.readConfig());
   const UnitResult result = QCoro::waitFor(readTracker(tracker, unit, file));
   if (result.exitStatus != kSuccess)
-    QTextStream(stderr) << "trakon6ctl read: " << QString(result.result).replace("\r\n", "\n")
-                        << '\n';
+    QTextStream(stderr) << "trakon6ctl read: " << terminalSafe(result.result) << '\n';
   return result.exitStatus;
 }
 

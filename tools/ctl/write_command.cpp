@@ -14,6 +14,7 @@
 #include "form/user_edit.h"
 #include "headless_tracker.h"
 #include "serial/session.h"
+#include "terminal_text.h"
 #include "transfer/write_config.h"
 #include "transfer/write_sequence.h"
 #include "transfer/write_verification.h"
@@ -39,7 +40,7 @@ void echoStatusAndProgress(Form& form, WriteConfig& write) {
                    [&label = form.Label19, terminal] {
                      QTextStream err(stderr);
                      if (terminal) err << "\r\033[K";
-                     err << QString(label.text()).replace("\r\n", "\n") << '\n';
+                     err << terminalSafe(label.text()) << '\n';
                    });
   if (!terminal) return;
   QObject::connect(&write, &WriteConfig::progress, [](int done, int rows) {
@@ -63,7 +64,7 @@ std::optional<int> prepare(HeadlessTracker& tracker, const WriteRequest& request
   Form& form = tracker.form;
   const DialogueResult loaded = QCoro::waitFor(tracker.operations.loadFile(request.file));
   if (!loaded.succeeded()) {
-    QTextStream(stderr) << loaded.message << '\n';
+    QTextStream(stderr) << terminalSafe(loaded.message) << '\n';
     return exitStatusOf(loaded);
   }
   for (const UserEdit& edit : request.values) {
@@ -107,7 +108,7 @@ int writeFleet(const WriteRequest& request, const QList<Unit>& units) {
       return *status;
     if (const WriteSequence sequence = writeSequence(fleet.tracker(i).form); !sequence.ok()) {
       QTextStream(stderr) << "trakon6ctl write: " << fleet.unit(i).named() << ": "
-                          << QString(sequence.refusal).replace("\r\n", "\n") << '\n';
+                          << terminalSafe(sequence.refusal) << '\n';
       return kOperationFailed;
     }
   }
