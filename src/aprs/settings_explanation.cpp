@@ -141,8 +141,12 @@ QString explanationText(const QJsonObject& explanation) {
                                                : QStringLiteral("not a valid position"));
 
   const QJsonObject symbol = explanation["symbol"].toObject();
-  out += QStringLiteral("Symbol: \"%1%2\" %3\n")
-             .arg(symbol["table"].toString(), symbol["code"].toString(), symbol["name"].toString());
+  if (symbol["table"].toString().isEmpty() && symbol["code"].toString().isEmpty())
+    out += QStringLiteral("Symbol: none\n");
+  else
+    out +=
+        QStringLiteral("Symbol: \"%1%2\" %3\n")
+            .arg(symbol["table"].toString(), symbol["code"].toString(), symbol["name"].toString());
 
   const QJsonObject smart = explanation["smartBeaconing"].toObject();
   out += QStringLiteral("Smart beaconing (%1; trans mode \"%2\"%3):\n")
