@@ -64,11 +64,10 @@ SymbolPicker::SymbolPicker(QWidget* parent) : QWidget(parent), list_(new QListWi
   layout->addWidget(list_);
   list_->setViewMode(QListView::IconMode);
   list_->setIconSize(QSize(32, 32));
-  list_->setGridSize(QSize(104, 72));
+  list_->setGridSize(QSize(112, 84));
   list_->setWordWrap(true);
   list_->setResizeMode(QListView::Adjust);
   list_->setMovement(QListView::Static);
-  list_->setUniformItemSizes(true);
   for (const QChar table : {aprs::kPrimaryTable, aprs::kAlternateTable}) {
     for (char16_t code = aprs::kFirstSymbolCode; code <= aprs::kLastSymbolCode; ++code) {
       if (!aprs::isNamedSymbol(table, QChar(code))) continue;

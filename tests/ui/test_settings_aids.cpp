@@ -59,7 +59,10 @@ class SettingsAidsTest : public QObject {
     for (auto* button : window.findChildren<QPushButton*>())
       if (button->text() == "Put into the Virtual GPS text") fill = button;
     QVERIFY(fill);
-    fill->click();  // Text2 is disabled until Virtual GPS is ticked: refused
+    // Virtual GPS ticked and cleared again disables the text: refused, nothing changes.
+    form.Check6.setState(CheckField::Ticked);
+    form.Check6.setState(CheckField::Clear);
+    fill->click();
     QCOMPARE(form.Text2.text(), QString());
     form.Check6.setState(CheckField::Ticked);
     fill->click();
