@@ -225,8 +225,11 @@ void SettingsAidsWindow::useSymbol(QChar table, QChar code) {
 }
 
 void installSettingAids(QWidget* window, Form& form) {
-  auto* aids = new SettingsAidsWindow(form, window);
+  // A window of its own, not a child of the main window, whose controls stay the form's alone;
+  // it goes with the main window.
+  auto* aids = new SettingsAidsWindow(form);
   aids->setObjectName(QStringLiteral("settingsAids"));
+  QObject::connect(window, &QObject::destroyed, [aids] { delete aids; });
 
   // Under "Load Default", left of the "Verify" box: free in the frame "Config".
   if (auto* config = window->findChild<QWidget*>(QStringLiteral("frameConfig"))) {

@@ -13,6 +13,17 @@
 
 using namespace trakon6;
 
+namespace {
+
+// The window "Settings explained" of the main window last made.
+QWidget* aidsWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == "settingsAids") return widget;
+  return nullptr;
+}
+
+}  // namespace
+
 class SettingsAidsTest : public QObject {
   Q_OBJECT
  private slots:
@@ -35,7 +46,8 @@ class SettingsAidsTest : public QObject {
   void pickedSymbolSetsSymbolAndOverlayAsTheUserWould() {
     Form form;
     MainWindow window(form);
-    auto* picker = window.findChild<SymbolPicker*>();
+    QVERIFY(aidsWindow());
+    auto* picker = aidsWindow()->findChild<SymbolPicker*>();
     QVERIFY(picker);
     emit picker->chosen(u'\\', u'k');
     QCOMPARE(form.Combo7.text(), QString("\\"));
@@ -50,13 +62,14 @@ class SettingsAidsTest : public QObject {
   void composedPositionIsTypedIntoTheVirtualGpsText() {
     Form form;
     MainWindow window(form);
-    auto* composer = window.findChild<PositionComposer*>();
+    QVERIFY(aidsWindow());
+    auto* composer = aidsWindow()->findChild<PositionComposer*>();
     QVERIFY(composer);
     composer->findChild<QLineEdit*>()->setText("30.5833, 114.2833");
     composer->setSymbol(u'/', u'r');
     QCOMPARE(composer->result().value_or(""), QString("!3035.00N/11417.00ErPHG1000"));
     QPushButton* fill = nullptr;
-    for (auto* button : window.findChildren<QPushButton*>())
+    for (auto* button : aidsWindow()->findChildren<QPushButton*>())
       if (button->text() == "Put into the Virtual GPS text") fill = button;
     QVERIFY(fill);
     // Virtual GPS ticked and cleared again disables the text: refused, nothing changes.
