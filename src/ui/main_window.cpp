@@ -8,6 +8,7 @@
 #include "ui/interface_font.h"
 #include "ui/keyboard.h"
 #include "ui/port_selector.h"
+#include "ui/settings_aids.h"
 #include "ui/user_settings.h"
 #include "ui_main_window.h"
 
@@ -46,6 +47,7 @@ MainWindow::MainWindow(Form& form, QWidget* parent)
   // A USB serial adapter plugged in or pulled out since start-up shows in the list at once.
   connect(ui_->CmbCommPort, &PortSelector::aboutToShowPopup, this,
           [this] { refreshPortItems(form_.CmbCommPort, portDiscovery_()); });
+  installSettingAids(this, form);
 }
 
 // "Exit" ends the program without closing the window, so the window stores its place as it goes.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "aprs/presets.h"
 #include "ui/setup_file_dialog.h"
 #include "ui/user_settings.h"
 
@@ -14,6 +15,8 @@ QString FileDialogPicker::pick(const Request& request) {
   QFileDialog dialog(parent_);
   setUpSetupFileDialog(dialog, request, dialogFolder(lastFolder, request.initialFolder));
   if (request.purpose == Purpose::Open) offerPlace(dialog, backupFolder_);
+  // The presets installed with the program: applying one is loading it.
+  if (request.purpose == Purpose::Open) offerPlace(dialog, aprs::presetFolder());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   // Platform dialogs may leave the ending off.
   const QString name = withSetupFileEnding(dialog.selectedFiles().constFirst());

@@ -19,7 +19,8 @@ for file in bin/trakon6-config bin/trakon6ctl bin/trakon6-sim \
             share/applications/$id.desktop \
             share/icons/hicolor/scalable/apps/$id.svg \
             share/metainfo/$id.metainfo.xml \
-            share/doc/trakon6-config/copyright; do
+            share/doc/trakon6-config/copyright \
+            share/trakon6-config/presets/car.ini share/trakon6-config/presets/balloon.ini; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 
@@ -39,14 +40,15 @@ if command -v dpkg-deb >/dev/null; then
   info=$(dpkg-deb --info "$deb")
   contents=$(dpkg-deb --contents "$deb")
   for needed in "Package: trakon6-config" "Version: $version" libqt6core6 libqt6widgets6 \
-                libqt6serialport6 qt6-qpa-plugins fonts-dejavu-extra; do
+                libqt6serialport6 qt6-qpa-plugins fonts-dejavu-extra "Recommends: xastir-data"; do
     grep -q "$needed" <<<"$info" || fail "package control lacks '$needed':
 $info"
   done
   for file in ./usr/bin/trakon6-config ./usr/bin/trakon6ctl ./usr/bin/trakon6-sim \
               ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
               ./usr/share/icons/hicolor/scalable/apps/$id.svg \
-              ./usr/share/doc/trakon6-config/copyright; do
+              ./usr/share/doc/trakon6-config/copyright \
+              ./usr/share/trakon6-config/presets/walking.ini; do
     grep -q " $file\$" <<<"$contents" || fail "package lacks $file"
   done
 fi

@@ -4,6 +4,7 @@
 // defined in name_command.cpp as `Command nameCommand()` (aprsisTest in aprsis_test_command.cpp).
 #define TRAKON6CTL_COMMANDS(X) \
   X(show)                      \
+  X(explain)                   \
   X(defaults)                  \
   X(save)                      \
   X(ports)                     \
