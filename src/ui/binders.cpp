@@ -16,6 +16,7 @@
 #include "form/form.h"
 #include "form/typing.h"
 #include "ui/pointer_watch.h"
+#include "ui/translation.h"
 #include "ui/typed_keys.h"
 
 namespace trakon6 {
@@ -416,7 +417,7 @@ LabelBinder::LabelBinder(CaptionField& field, QLabel* label)
 }
 
 void LabelBinder::show() {
-  label_->setText(withLineBreaks(field_.text()));
+  label_->setText(withLineBreaks(shownText(field_.text())));
 }
 
 void LabelBinder::showHighlight() {
@@ -441,7 +442,7 @@ ButtonBinder::ButtonBinder(CaptionField& field, QAbstractButton* button)
 }
 
 void ButtonBinder::show() {
-  button_->setText(field_.text());
+  button_->setText(shownText(field_.text()));
 }
 
 TabsBinder::TabsBinder(TabsField& field, QTabWidget* tabs)

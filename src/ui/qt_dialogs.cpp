@@ -1,5 +1,6 @@
 #include "ui/qt_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -23,20 +24,23 @@ QString FileDialogPicker::pick(const Request& request) {
 
 bool MessageBoxExitQuestion::confirmExit() {
   const auto answer =
-      QMessageBox::question(parent_, QStringLiteral("Vostra"), QStringLiteral("Are you EXIT) ?"),
+      QMessageBox::question(parent_, QCoreApplication::translate("Dialogs", "Vostra"),
+                            QCoreApplication::translate("Dialogs", "Are you EXIT) ?"),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   return answer == QMessageBox::Yes;
 }
 
 bool MessageBoxUnverifiedLoginQuestion::sendUnverifiedLogin(const QString& callsign) {
   const QString text =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "Dialogs",
           "The passcode does not belong to the callsign %1.\n\nAPRS-IS servers will take this "
           "login as unverified: the tracker's positions will not reach the network. That is "
           "right only for a login that receives and never sends.\n\nWrite it anyway?")
-          .arg(callsign.isEmpty() ? QStringLiteral("(none)") : callsign);
-  const auto answer = QMessageBox::warning(parent_, QStringLiteral("Save and Write"), text,
-                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+          .arg(callsign.isEmpty() ? QCoreApplication::translate("Dialogs", "(none)") : callsign);
+  const auto answer =
+      QMessageBox::warning(parent_, QCoreApplication::translate("Dialogs", "Save and Write"), text,
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   return answer == QMessageBox::Yes;
 }
 
