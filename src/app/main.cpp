@@ -19,6 +19,7 @@
 #include "ui/first_paint_probe.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
+#include "ui/translation.h"
 #include "ui/user_settings.h"
 
 using namespace trakon6;
@@ -32,12 +33,17 @@ struct CommandLine {
       QStringLiteral("port"),
       QStringLiteral("Preselect the serial port DEVICE (COMn or a /dev/ path)."),
       QStringLiteral("DEVICE")};
+  const QCommandLineOption language{
+      QStringLiteral("lang"),
+      QStringLiteral("Show the window in LANGUAGE (en, zh_CN) instead of the system's."),
+      QStringLiteral("LANGUAGE")};
 
   CommandLine() {
     parser.setApplicationDescription(QStringLiteral("Configuration of the Trakon6 APRS tracker."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(port);
+    parser.addOption(language);
   }
 };
 
@@ -74,6 +80,9 @@ int main(int argc, char* argv[]) {
   commandLine.parser.process(app);
   const QCommandLineParser& parser = commandLine.parser;
   const QCommandLineOption& portOption = commandLine.port;
+  QString language = parser.value(commandLine.language);
+  if (language.isEmpty()) language = settingsLanguage(UserSettings::defaultFilePath());
+  installTranslation(app, chooseLanguage(language, QLocale::system().uiLanguages()));
 
   Form form;
 

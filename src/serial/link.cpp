@@ -7,7 +7,7 @@ namespace trakon6 {
 
 OpenResult Link::open(const QString& portName, const LinkOptions& options) {
   const auto device = deviceForPortName(portName);
-  if (!device) return OpenResult{OpenFailure::NotAPortName, QString(), QString()};
+  if (!device) return OpenResult{OpenFailure::NotAPortName, QString(), QString(), {}};
   OpenResult result = openDevice(portName, *device, options);
   result.device = *device;
   return result;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include "serial/port_holders.h"
 #include "serial/wire_log.h"
 
 namespace trakon6 {
@@ -33,8 +34,9 @@ struct LinkOptions {
 
 struct OpenResult {
   OpenFailure failure = OpenFailure::None;
-  QString device;  // the device the port name stands for ("" when it names none)
-  QString detail;  // the system's own words, for failures of kind Other
+  QString device;             // the device the port name stands for ("" when it names none)
+  QString detail;             // the system's own words, for failures of kind Other
+  QList<PortHolder> holders;  // for a busy port: the processes that have it open, where known
   bool ok() const { return failure == OpenFailure::None; }
 };
 

@@ -14,6 +14,21 @@ QString portAndDevice(const QString& portName, const QString& device) {
   return QStringLiteral("%1 (%2)").arg(portName, device);
 }
 
+// Who holds a busy port, when the system tells; and for the programs that grab ports uninvited,
+// where the remedy is.
+QString holdersNote(const QList<PortHolder>& holders) {
+  if (holders.isEmpty()) return QString();
+  QString note = QStringLiteral(" It is held by %1.").arg(describeHolders(holders));
+  for (const PortHolder& holder : holders) {
+    if (grabberNamed(holder.name) != PortGrabber::None) {
+      note += QStringLiteral(" \"trakon6ctl ports --diagnose\" prints how to keep %1 off it.")
+                  .arg(holder.name);
+      break;
+    }
+  }
+  return note;
+}
+
 }  // namespace
 
 std::optional<QString> deviceForPortName(const QString& portName) {
@@ -65,7 +80,8 @@ QString openFailureMessage(const QString& portName, const OpenResult& result) {
       return QStringLiteral(
                  "Cannot open %1: another program is using the port. Close that program and try "
                  "again.")
-          .arg(port);
+                 .arg(port) +
+             holdersNote(result.holders);
     case OpenFailure::NoPermission:
 #ifdef Q_OS_LINUX
       return QStringLiteral(

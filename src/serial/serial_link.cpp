@@ -67,6 +67,7 @@ OpenResult SerialLink::openDevice(const QString&, const QString& device,
   if (!port_.open(QIODevice::ReadWrite)) {
     result.failure = classify(port_.error(), device);
     result.detail = port_.errorString();
+    if (result.failure == OpenFailure::Busy) result.holders = portHolders(device);
     port_.clearError();
   }
   return result;

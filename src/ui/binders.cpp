@@ -16,6 +16,7 @@
 #include "form/form.h"
 #include "form/typing.h"
 #include "ui/pointer_watch.h"
+#include "ui/translation.h"
 #include "ui/typed_keys.h"
 
 namespace trakon6 {
@@ -422,7 +423,7 @@ LabelBinder::LabelBinder(CaptionField& field, QLabel* label)
 }
 
 void LabelBinder::show() {
-  label_->setText(withLineBreaks(field_.text()));
+  label_->setText(withLineBreaks(shownText(field_.text())));
 }
 
 void LabelBinder::showHighlight() {
@@ -450,7 +451,7 @@ void ButtonBinder::show() {
   // QAbstractButton::setText replaces the button's shortcut with the caption's mnemonic (none
   // here), so every caption the program gives ("Stop", "Read Config") would drop its keys.
   const QKeySequence shortcut = button_->shortcut();
-  button_->setText(field_.text());
+  button_->setText(shownText(field_.text()));
   if (button_->shortcut() != shortcut) button_->setShortcut(shortcut);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/changed_marks.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -69,8 +70,12 @@ QList<QWidget*> ChangedMarks::widgetsOf(const QString& fieldName) const {
 
 void ChangedMarks::mark(QWidget* widget) {
   if (widget->findChild<QWidget*>(kMarkName, Qt::FindDirectChildrenOnly)) return;
-  descriptionsBefore_.insert(widget, widget->accessibleDescription());
-  widget->setAccessibleDescription(kDescription);
+  const QString before = widget->accessibleDescription();
+  descriptionsBefore_.insert(widget, before);
+  // The mark comes first; the field's hint, if it has one, still follows.
+  const QString said =
+      QCoreApplication::translate("Accessibility", kDescription.toUtf8().constData());
+  widget->setAccessibleDescription(before.isEmpty() ? said : said + QStringLiteral(". ") + before);
   auto* notch = new Notch(widget);
   notch->show();
   notch->raise();

@@ -16,9 +16,9 @@ namespace trakon6 {
 class ChangedMarks : public QObject {
   Q_OBJECT
  public:
-  // What a marked field's accessible description says.
-  static inline const QString kDescription =
-      QStringLiteral("Differs from the tracker: Write Config will change it");
+  // What a marked field's accessible description says (followed by its hover hint, if any).
+  static inline const QString kDescription = QString::fromUtf8(
+      QT_TRANSLATE_NOOP("Accessibility", "Differs from the tracker: Write Config will change it"));
 
   // Marks the widgets below `root` named after the fields (option buttons: name_index).
   explicit ChangedMarks(QWidget* root, QObject* parent = nullptr);

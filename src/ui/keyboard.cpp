@@ -1,6 +1,7 @@
 #include "ui/keyboard.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -79,21 +80,23 @@ const QList<ButtonShortcut>& buttonShortcuts() {
   static const QList<ButtonShortcut> shortcuts = {
       {QStringLiteral("Command4"),
        standardOr(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)),
-       QStringLiteral("Load a setup file")},
+       QStringLiteral(QT_TRANSLATE_NOOP("Keyboard", "Load a setup file"))},
       {QStringLiteral("Command8"),
        standardOr(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)),
-       QStringLiteral("Load a setup file")},
+       QStringLiteral(QT_TRANSLATE_NOOP("Keyboard", "Load a setup file"))},
       {QStringLiteral("Command5"),
        standardOr(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)),
-       QStringLiteral("Save the settings to a setup file")},
+       QStringLiteral(QT_TRANSLATE_NOOP("Keyboard", "Save the settings to a setup file"))},
       {QStringLiteral("Command1"), QKeySequence(Qt::CTRL | Qt::Key_R),
-       QStringLiteral("Read the configuration from the tracker; again to stop")},
+       QStringLiteral(QT_TRANSLATE_NOOP("Keyboard",
+                                        "Read the configuration from the tracker; again to stop"))},
       // Not Ctrl+W, which closes windows elsewhere: a habit must not write to the tracker.
       {QStringLiteral("Command2"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
-       QStringLiteral("Write the configuration to the tracker")},
+       QStringLiteral(QT_TRANSLATE_NOOP("Keyboard", "Write the configuration to the tracker"))},
       {QStringLiteral("Command3"),
        standardOr(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)),
-       QStringLiteral("Take the tracker out of setup and end the program")},
+       QStringLiteral(
+           QT_TRANSLATE_NOOP("Keyboard", "Take the tracker out of setup and end the program"))},
   };
   return shortcuts;
 }
@@ -101,8 +104,9 @@ const QList<ButtonShortcut>& buttonShortcuts() {
 QString shortcutToolTip(const ButtonShortcut& shortcut) {
   QString tip = hoverHint(shortcut.button);
   if (!tip.isEmpty()) tip += u'\n';
-  return tip + QStringLiteral("%1 (%2)").arg(shortcut.does,
-                                             shortcut.keys.toString(QKeySequence::NativeText));
+  return tip + QStringLiteral("%1 (%2)").arg(
+                   QCoreApplication::translate("Keyboard", shortcut.does.toUtf8().constData()),
+                   shortcut.keys.toString(QKeySequence::NativeText));
 }
 
 void addButtonKeys(QWidget* root) {

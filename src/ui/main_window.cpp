@@ -4,6 +4,7 @@
 #include <QTabBar>
 
 #include "form/form.h"
+#include "ui/accessibility.h"
 #include "ui/binders.h"
 #include "ui/interface_font.h"
 #include "ui/keyboard.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(Form& form, QWidget* parent)
   tabs << ui_->TxtDisp;
   chainForTab(tabs);
   letTabReachTrafficDisplayWhenShown();
+  makeAccessible(this, form);
 
   // A USB serial adapter plugged in or pulled out since start-up shows in the list at once.
   connect(ui_->CmbCommPort, &PortSelector::aboutToShowPopup, this,

@@ -1,5 +1,6 @@
 #include "ui/qt_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -39,18 +40,21 @@ bool askYesOrNo(QWidget* parent, QMessageBox::Icon icon, const QString& title,
 }  // namespace
 
 bool MessageBoxExitQuestion::confirmExit() {
-  return askYesOrNo(parent_, QMessageBox::Question, QStringLiteral("Vostra"),
-                    QStringLiteral("Are you EXIT) ?"));
+  return askYesOrNo(parent_, QMessageBox::Question,
+                    QCoreApplication::translate("Dialogs", "Vostra"),
+                    QCoreApplication::translate("Dialogs", "Are you EXIT) ?"));
 }
 
 bool MessageBoxUnverifiedLoginQuestion::sendUnverifiedLogin(const QString& callsign) {
   const QString text =
-      QStringLiteral(
+      QCoreApplication::translate(
+          "Dialogs",
           "The passcode does not belong to the callsign %1.\n\nAPRS-IS servers will take this "
           "login as unverified: the tracker's positions will not reach the network. That is "
           "right only for a login that receives and never sends.\n\nWrite it anyway?")
-          .arg(callsign.isEmpty() ? QStringLiteral("(none)") : callsign);
-  return askYesOrNo(parent_, QMessageBox::Warning, QStringLiteral("Save and Write"), text);
+          .arg(callsign.isEmpty() ? QCoreApplication::translate("Dialogs", "(none)") : callsign);
+  return askYesOrNo(parent_, QMessageBox::Warning,
+                    QCoreApplication::translate("Dialogs", "Save and Write"), text);
 }
 
 }  // namespace trakon6

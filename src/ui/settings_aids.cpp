@@ -1,5 +1,7 @@
 #include "ui/settings_aids.h"
 
+#include <QCoreApplication>
+
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -235,8 +237,9 @@ void installSettingAids(QWidget* window, Form& form) {
   if (auto* config = window->findChild<QWidget*>(QStringLiteral("frameConfig"))) {
     auto* explain = new QToolButton(config);
     explain->setObjectName(QStringLiteral("explainSettings"));
-    explain->setText(QStringLiteral("Explain…"));
-    explain->setToolTip(QStringLiteral(
+    explain->setText(QCoreApplication::translate("SettingsAids", "Explain…"));
+    explain->setToolTip(QCoreApplication::translate(
+        "SettingsAids",
         "What the settings mean: position, smart beaconing, symbol, path and SSID (Ctrl+E)"));
     explain->setAutoRaise(true);
     explain->setGeometry(8, 62, 100, 17);
@@ -265,8 +268,10 @@ void installSettingAids(QWidget* window, Form& form) {
       picture->setIcon(whole ? symbolIcon(table.at(0), code.at(0)) : QIcon());
       const QString name = whole ? aprs::symbolName(table.at(0), code.at(0)) : QString();
       picture->setText(picture->icon().isNull() && whole ? code : QString());
-      picture->setToolTip(name.isEmpty() ? QStringLiteral("Pick a symbol by its picture")
-                                         : name + QStringLiteral(" — click to pick another"));
+      picture->setToolTip(
+          name.isEmpty()
+              ? QCoreApplication::translate("SettingsAids", "Pick a symbol by its picture")
+              : name + QCoreApplication::translate("SettingsAids", " — click to pick another"));
     };
     QObject::connect(&form.Combo7, &Field::changed, picture, show);
     QObject::connect(&form.Text4, &Field::changed, picture, show);

@@ -599,6 +599,10 @@ class MainWindowTest : public QObject {
     QTest::newRow("no permission")
         << "Cannot open COM1 (/dev/ttyS0): permission denied. Add your user to the dialout group "
            "(sudo usermod -aG dialout $USER), then log out and in again.";
+    QTest::newRow("busy, held by ModemManager")
+        << "Cannot open /dev/ttyUSB0: another program is using the port. Close that program and "
+           "try again. It is held by ModemManager (process 81234). \"trakon6ctl ports "
+           "--diagnose\" prints how to keep ModemManager off it.";
     QTest::newRow("map offset check")
         << "Write Error , Longitude And Latitude Value Must be -45 ---45 Between";
     QTest::newRow("write not verified, eight fields named and more counted")
