@@ -15,6 +15,14 @@ const QString kShowsWritten = QStringLiteral("the modem shows the values written
 const QString kNoAnswer = QStringLiteral("the modem did not answer");
 const QString kShowsOther = QStringLiteral("the modem shows other values than written");
 
+// clang 14 cannot place UBSan's function-type check (-fsanitize=function, which covers free
+// functions only) in front of a coroutine's split parts: the two coroutines here go without it.
+#if defined(__clang__)
+#define WITHOUT_FUNCTION_TYPE_CHECK __attribute__((no_sanitize("function")))
+#else
+#define WITHOUT_FUNCTION_TYPE_CHECK
+#endif
+
 bool answered(const Form& form) {
   return !form.Text27.text().isEmpty() && !form.Text20.text().isEmpty();
 }
@@ -28,31 +36,28 @@ bool showsLogin(const Session& session, const GprsSettings& written) {
          form.Text20.text() == QString::number(kAprsIsPort);
 }
 
+WITHOUT_FUNCTION_TYPE_CHECK
 QCoro::Task<bool> awaitModemAnswer(Session& session, std::chrono::milliseconds limit) {
   const QPointer<Session> alive(&session);
-  Form& form = session.form();
-  // Every byte that arrives changes a display: the traffic display collects the lines, the GPRS
-  // display echoes each byte while its tab is shown.
-  quint64 heard = 0;
-  const auto count = [&heard] { ++heard; };
-  const QMetaObject::Connection echo = QObject::connect(&form.Text24, &Field::changed, count);
-  const QMetaObject::Connection lines = QObject::connect(&form.TxtDisp, &Field::changed, count);
-
   std::chrono::milliseconds waited{0};
   bool quiet = false;
   while (!quiet && waited < limit) {
-    const quint64 before = heard;
+    // Every byte that arrives changes a display: the traffic display collects the lines, the
+    // GPRS display echoes each byte while its tab is shown.
+    const QString echoed = session.form().Text24.text();
+    const QString lines = session.form().TxtDisp.text();
     const auto step = std::min<std::chrono::milliseconds>(kModemQuiet, limit - waited);
     co_await session.clock().pause(step);
-    if (!alive) break;
+    if (!alive) co_return false;
     waited += step;
-    quiet = heard == before && step == kModemQuiet && answered(form);
+    const Form& form = session.form();
+    quiet = step == kModemQuiet && form.Text24.text() == echoed && form.TxtDisp.text() == lines &&
+            answered(form);
   }
-  QObject::disconnect(echo);
-  QObject::disconnect(lines);
-  co_return alive&& answered(form);
+  co_return answered(session.form());
 }
 
+WITHOUT_FUNCTION_TYPE_CHECK
 QCoro::Task<DialogueResult> checkModemAnswer(Session& session, GprsSettings written,
                                              std::chrono::milliseconds limit) {
   const QPointer<Session> alive(&session);
