@@ -226,9 +226,9 @@ class OneConversationTest : public QObject {
     if (!endsIt) {
       // Undisturbed: the same bytes at the same times, the same end; nothing else on the wire
       // while it ran (Exit's question, answered No, sends nothing either).
-      QVERIFY2(upTo(disturbed.wire, disturbed.endedAt) == undisturbed.wire,
-               qPrintable(disturbed.wire.join(" | ") + " instead of " +
-                          undisturbed.wire.join(" | ")));
+      QVERIFY2(
+          upTo(disturbed.wire, disturbed.endedAt) == undisturbed.wire,
+          qPrintable(disturbed.wire.join(" | ") + " instead of " + undisturbed.wire.join(" | ")));
       QCOMPARE(disturbed.end->outcome, undisturbed.end->outcome);
       QCOMPARE(disturbed.endedAt, undisturbed.endedAt);
       QVERIFY(!disturbed.endRequested);
