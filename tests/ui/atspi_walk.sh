@@ -45,6 +45,10 @@ if ! timeout 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/
   skip "the accessibility bus (org.a11y.Bus) cannot start"
 fi
 
+# The virtual display must answer before the window can show on it.
+for _ in 1 2 3 4 5 6 7 8 9 10; do xdpyinfo >/dev/null 2>&1 && break; sleep 1; done
+xdpyinfo >/dev/null 2>&1 || skip "the virtual display $DISPLAY cannot be reached"
+
 "$program" --lang en &
 app=$!
 timeout 90 "$python" "$here/atspi_walk.py"
