@@ -62,35 +62,6 @@ std::optional<QChar> offsetCharacter(QStringView number, int offset) {
   return offsetCharacter(static_cast<int>(rounded), offset);
 }
 
-const std::array<SmartBeaconingPart, 7> kSmartBeaconingParts{{
-    {[](const Form& f) -> TextField& { return f.Text8; }, {4, 3}},    // low speed, km/h
-    {[](const Form& f) -> TextField& { return f.Text9; }, {7, 4}},    // slow rate, s
-    {[](const Form& f) -> TextField& { return f.Text11; }, {11, 3}},  // high speed, km/h
-    {[](const Form& f) -> TextField& { return f.Text12; }, {14, 3}},  // fast rate, s
-    {[](const Form& f) -> TextField& { return f.Text13; }, {17, 3}},  // turn slope
-    {[](const Form& f) -> TextField& { return f.Text14; }, {20, 3}},  // turn angle, degrees
-    {[](const Form& f) -> TextField& { return f.Text15; }, {23, 3}},  // turn time, s
-}};
-
-const std::array<StatusPiece, 12> kStatusPieces{{
-    {StatusPiece::MicEStatus, {4, 1}, [](const Form& f) -> Field& { return f.Combo14; }},
-    {StatusPiece::Check, {5, 1}, [](const Form& f) -> Field& { return f.Check10; }},  // Volt
-    {StatusPiece::Check, {6, 1}, [](const Form& f) -> Field& { return f.Check11; }},  // Temp
-    {StatusPiece::Check, {7, 1}, [](const Form& f) -> Field& { return f.Check12; }},  // TF/X
-    {StatusPiece::Squelch, {8, 1}, [](const Form& f) -> Field& { return f.Slider3; }},
-    {StatusPiece::Check, {9, 1}, [](const Form& f) -> Field& { return f.Check15; }},   // Blue LED
-    {StatusPiece::Check, {10, 1}, [](const Form& f) -> Field& { return f.Check13; }},  // Telemetry
-    {StatusPiece::TwoDigits, {11, 2}, [](const Form& f) -> Field& { return f.Text16; }},  // Every
-    {StatusPiece::Check,
-     {13, 1},
-     [](const Form& f) -> Field& { return f.Check14; }},  // Enable slot
-    {StatusPiece::TwoDigits,
-     {14, 2},
-     [](const Form& f) -> Field& { return f.Text17; }},                                // Timeslot
-    {StatusPiece::Check, {16, 1}, [](const Form& f) -> Field& { return f.Check16; }},  // DCD
-    {StatusPiece::Backlight, {17, 2}, [](const Form& f) -> Field& { return f.Combo16; }},
-}};
-
 QStringView cut(QStringView line, Span span) {
   const qsizetype first = span.first - 1;
   if (first >= line.size()) return {};

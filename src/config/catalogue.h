@@ -92,51 +92,20 @@ struct Span {
 
 inline constexpr int kValueStart = 4;  // first value character of every line
 
+// The places the special lines and the checks refer to; the rows of config/configuration_lines
+// hold the others.
 // 01
 inline constexpr Span kCallsign{4, 6};
 inline constexpr int kCallsignSsid = 10;
-// 06
-inline constexpr int kOverlay = 4;
-inline constexpr int kSymbolTable = 5;
-// 08
-inline constexpr int kDelayWidth = 4;
-// 12
-inline constexpr int kDigiEnable = 4;
-inline constexpr int kAlias = 5;
-// 14
-inline constexpr int kMapOffsetEnable = 4;
-inline constexpr int kMapOffsetLon = 5;
-inline constexpr int kMapOffsetLat = 6;
 // 15
-inline constexpr int kVirtualGpsEnable = 4;
 inline constexpr Span kVirtualPosition{5, 27};
+// The NUL after the texts of lines 09, 10 and 15 on the wire, and of line 15 in setup files.
+inline constexpr QChar kTextEnd(u'\0');
 // 16
 inline constexpr Span kFrequency{4, 8};
 // 25, 26, 27
 inline constexpr Span kPathName{4, 6};
 inline constexpr int kPathSsid = 10;
-
-// 18: the seven smart beaconing numbers, each left-padded with zeros to its width.
-struct SmartBeaconingPart {
-  TextField& (*field)(const Form&);
-  Span span;
-};
-extern const std::array<SmartBeaconingPart, 7> kSmartBeaconingParts;
-
-// 28: the status line, one piece per setting in the order the line carries them.
-struct StatusPiece {
-  enum Kind {
-    MicEStatus,  // one code character, kMicEStatusCodes
-    Check,       // "0" clear, "1" otherwise; reads "0" as clear, anything else as ticked
-    Squelch,     // slider value as a digit
-    TwoDigits,   // text left-padded with zeros to 2
-    Backlight,   // list text, "ON" as "00" on the wire
-  };
-  Kind kind;
-  Span span;
-  Field& (*field)(const Form&);
-};
-extern const std::array<StatusPiece, 12> kStatusPieces;
 
 // The text at `span` of `line`; positions beyond the end give what is there, possibly nothing.
 QStringView cut(QStringView line, Span span);

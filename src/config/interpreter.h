@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "config/configuration_lines.h"
+
 namespace trakon6 {
 
 class Form;
@@ -20,11 +22,14 @@ struct Interpretation {
   bool readComplete = false;
 };
 
-Interpretation interpretLine(const QString& line, Form& form, InterpretMode mode);
+// Reads the line by its row in `lines` (the tracker's configuration lines unless a test gives
+// others); a line without a row for the mode has no effect.
+Interpretation interpretLine(const QString& line, Form& form, InterpretMode mode,
+                             ConfigurationLines lines = configurationLines());
 
-// Whether the line carries a parameter number that file mode reads (00 to 31 but 11): the lines
-// a setup file is made of, unlike its header, end line, empty lines or anything else.
-bool isConfigurationLine(const QString& line);
+// Whether the line carries a parameter number that file mode reads: the lines a setup file is
+// made of, unlike its header, end line, empty lines or anything else.
+bool isConfigurationLine(const QString& line, ConfigurationLines lines = configurationLines());
 
 // File mode: applies one line of a setup file; false when a step failed.
 bool peizhi(const QString& line, Form& form);

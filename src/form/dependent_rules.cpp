@@ -8,10 +8,6 @@ namespace trakon6 {
 
 namespace {
 
-bool isSmartMode(const TextField& transMode) {
-  return transMode.text() == u"Smart" || transMode.text() == u"Smart+Manual";
-}
-
 void setEnabled(std::initializer_list<Field*> fields, bool enabled) {
   for (Field* field : fields) field->setEnabled(enabled);
 }
@@ -24,6 +20,10 @@ void enableWhileTicked(CheckField& box, std::initializer_list<Field*> dependents
 }
 
 }  // namespace
+
+bool isSmartMode(QStringView transModeText) {
+  return transModeText == u"Smart" || transModeText == u"Smart+Manual";
+}
 
 bool isEmptyPath(QStringView pathText) {
   return pathText.isEmpty() || pathText == kNoPath;
@@ -61,7 +61,7 @@ void DependentFieldRules::virtualGpsRule() {
   } else {
     f.Text2.setEnabled(false);
     setEnabled({&f.Text4, &f.Text6, &f.Combo3, &f.Check1, &f.Check5, &f.Combo7}, true);
-    f.Text10.setEnabled(!isSmartMode(f.Combo3));
+    f.Text10.setEnabled(!isSmartMode(f.Combo3.text()));
   }
 }
 
@@ -69,7 +69,7 @@ void DependentFieldRules::virtualGpsRule() {
 // mode read from the tracker or a file enables the same fields as a mode picked by the user.
 void DependentFieldRules::transmitModeRule() {
   Form& f = form_;
-  const bool smart = isSmartMode(f.Combo3);
+  const bool smart = isSmartMode(f.Combo3.text());
   f.Text10.setEnabled(!smart);
   setEnabled({&f.Text8, &f.Text9, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text15}, smart);
 }

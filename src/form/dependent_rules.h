@@ -13,6 +13,8 @@ class Form;
 // The path lists' marker for no path; an empty list text means the same.
 inline constexpr QLatin1StringView kNoPath("Non");
 bool isEmptyPath(QStringView pathText);
+// Whether a "Trans Mode" text is one of the smart modes, which replace the fixed beacon delay.
+bool isSmartMode(QStringView transModeText);
 
 class DependentFieldRules {
  public:

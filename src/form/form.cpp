@@ -46,7 +46,7 @@ std::vector<Field*> pointersTo(const std::vector<std::unique_ptr<Field>>& owned)
 
 template <typename Kind>
 Kind& Form::get(const char* name) {
-  auto* field = dynamic_cast<Kind*>(find(QString::fromLatin1(name)));
+  auto* field = dynamic_cast<Kind*>(find(QLatin1StringView(name)));
   if (!field) qFatal("field table: %s is missing or of another kind", name);
   return *field;
 }
@@ -145,9 +145,9 @@ Form::Form()
 
 Form::~Form() = default;
 
-Field* Form::find(const QString& name) const {
+Field* Form::find(QAnyStringView name) const {
   for (Field* field : fields_)
-    if (field->name() == name) return field;
+    if (QAnyStringView::equal(field->name(), name)) return field;
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 // the field table in its start-up state; the dependent-field rules are live from construction,
 // so they run for the interpreter, files and defaults exactly as for the user's edits.
 
+#include <QAnyStringView>
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,7 @@ class Form {
   // Every field in table order.
   const std::vector<Field*>& fields() const { return fields_; }
   // The field of that control name, or nullptr.
-  Field* find(const QString& name) const;
+  Field* find(QAnyStringView name) const;
 
  private:
   std::vector<std::unique_ptr<Field>> owned_;

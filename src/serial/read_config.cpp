@@ -1,6 +1,6 @@
 #include "serial/read_config.h"
 
-#include "config/catalogue.h"
+#include "config/line_pieces.h"
 #include "form/form.h"
 #include "serial/port_settings.h"
 #include "serial/session.h"
@@ -136,51 +136,8 @@ QCoro::Task<> ReadConfig::handleClick() {
 
 void ReadConfig::resetFields() {
   Form& form = session_.form();
-  form.Text1.setText(QString());
-  for (TextField* list : {&form.Combo5, &form.Combo1, &form.Combo9, &form.Combo10, &form.Combo11,
-                          &form.Combo12, &form.Combo13}) {
-    list->setText(QString());
-  }
-  form.Text4.setText(QString());
-  form.Check1.setState(CheckField::Clear);
-  form.Text6.setText(QString());
-  form.Text7.setText(QString());
-  form.Check2.setState(CheckField::Clear);
-  form.Check3.setState(CheckField::Clear);
-  form.Combo8.setEnabled(false);
-  form.Combo3.setText(QString());
-  form.Text10.setText(QString());
-  form.Option2.setSelected(0, true);
-  form.Check4.setState(CheckField::Clear);
-  form.Combo6.setText(QString());
-  form.Combo4.setText(QString());
-  form.Check5.setState(CheckField::Clear);
-  for (TextField* text : {&form.Text8, &form.Text9, &form.Text11, &form.Text12, &form.Text13,
-                          &form.Text14, &form.Text15}) {
-    text->setText(QString());
-  }
-  form.Check7.setState(CheckField::Clear);
-  form.Check8.setState(CheckField::Clear);
-  form.Option1.setSelected(0, false);
-  form.Option2.setSelected(0, false);
-  // 0 lies below the volume sliders' range: they refuse it and keep their value.
-  form.Slider2.setSliderValue(0);
-  form.Slider1.setSliderValue(0);
-  form.Slider3.setSliderValue(1);
-  for (CheckField* check :
-       {&form.Check9, &form.Check10, &form.Check11, &form.Check12, &form.Check13, &form.Check16}) {
-    check->setState(CheckField::Clear);
-  }
-  form.Text16.setText(QString());
-  form.Text16.setEnabled(false);
-  form.Check14.setEnabled(false);
-  form.Text17.setText(QString());
-  form.Check15.setState(CheckField::Clear);
-  form.Check6.setState(CheckField::Clear);
-  form.Text2.setText(kDefaultVirtualPosition);
-  form.Text2.setEnabled(false);
+  setRowValues(form, configurationLines(), RowValues::AfterReset);
   form.Command1.setEnabled(true);
-  form.Text3.setText(QString());
   session_.setReadComplete(false);
   form.TxtDisp.setText(QString());
   session_.setConnected(false);

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "config/configuration_lines.h"
+
 namespace trakon6 {
 
 class Form;
@@ -28,7 +30,7 @@ struct CarriedValue {
 // One value per field the lines carry, in the order of the write.
 using CarriedValues = QList<CarriedValue>;
 
-CarriedValues carriedValues(const Form& form);
+CarriedValues carriedValues(const Form& form, ConfigurationLines lines = configurationLines());
 
 // The control names of the fields whose value in `now` is not the one in `before`.
 QStringList changedFields(const CarriedValues& before, const CarriedValues& now);

@@ -1,7 +1,8 @@
 #include "transfer/setup_file.h"
 
-#include "config/line_values.h"
+#include "config/line_pieces.h"
 #include "config/numeric_text.h"
+#include "form/dependent_rules.h"
 #include "form/field_titles.h"
 #include "form/form.h"
 #include "transfer/write_checks.h"
@@ -11,10 +12,6 @@ namespace trakon6 {
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
-// The status code and the alias code of a list that shows no entry: a character outside the
-// code table, which the reader leaves unchanged.
-const QString kNoEntryCode = QStringLiteral("?");
-
 using Refusal = std::optional<QString>;
 
 // The status texts of a save that cannot write what the window shows. Each names the field as
@@ -32,11 +29,9 @@ QString showsNoEntry(const Field& field, const QString& advice) {
 QString atMostDigits(int digits) {
   return QStringLiteral("Type a number of at most %1 digits.").arg(digits);
 }
-
-bool isDigits(const QString& text) {
-  for (const QChar c : text)
-    if (c < u'0' || c > u'9') return false;
-  return !text.isEmpty();
+QString atMostCharacters(int characters) {
+  if (characters == 1) return QStringLiteral("Type one character.");
+  return QStringLiteral("Type at most %1 characters.").arg(characters);
 }
 
 bool isLineBreak(QChar c) {
@@ -86,44 +81,42 @@ std::optional<QChar> offsetCharacterReadingBack(const QString& text, int offset)
   return character;
 }
 
-bool isAtStartUp(const Field& field) {
-  switch (field.kind()) {
-    case FieldKind::Check:
-      return static_cast<const CheckField&>(field).state() == CheckField::Clear;
-    case FieldKind::Slider: {
-      const auto& slider = static_cast<const SliderField&>(field);
-      return slider.sliderValue() == slider.minimum();
-    }
-    default:
-      return field.value().toString() == field.row().startText;
-  }
-}
-
-QString digitOf(const CheckField& box) {
-  return QString(*checkDigit(box.state(), GrayedAs::Ticked));
-}
-
-// Forms the lines of the file one by one. A line whose fields all show their start-up state can
-// be left out, since the reader then leaves them as a window at start-up shows them; any other
-// value is written so that the reader gives it back, or the save is refused.
+// Forms the lines of the file one by one, in the order of their numbers. A line whose fields all
+// show their start-up state can be left out where its row says so, since the reader then leaves
+// them as a window at start-up shows them; any other value is written so that the reader gives
+// it back, or the save is refused.
 class FileForm {
  public:
-  explicit FileForm(const Form& form) : f(form) {}
+  FileForm(const Form& form, ConfigurationLines lines) : f(form), lines_(lines) {}
 
   SetupFileLines lines() {
-    lines_ << kSetupFileHeader << QString();
-    const bool complete = callsign() && pttDelay() && decodeOutput() && micE() && overlaySymbol() &&
-                          transMode() && delay() && texts() && digipeater() && autoPowerOff() &&
-                          mapOffset() && virtualGps() && frequency() && beep() &&
-                          smartBeaconing() && altitudeAndBusyWait() && volumes() && power() &&
-                          serialUiOut() && paths() && statusLine() && gprsLogin();
-    if (!complete) return {QStringList(), *refusal_};
-    lines_ << kSetupFileEnd << QString();
-    return {lines_, QString()};
+    written_ << kSetupFileHeader << QString();
+    for (const ConfigurationLine* line : inNumberOrder(lines_)) {
+      if (!line->travels(Saved)) continue;
+      if (!add(*line)) return {QStringList(), *refusal_};
+    }
+    written_ << kSetupFileEnd << QString();
+    return {written_, QString()};
   }
 
  private:
-  void add(int number, const QString& value) { lines_ << configLine(number, value); }
+  // Nothing: the line is left out.
+  using Value = std::optional<QString>;
+
+  bool add(const ConfigurationLine& line) {
+    if (line.leftOutAtStartUp && allAtStartUp(line)) return true;
+    Value value;
+    if (!valueOf(line, value)) return false;
+    if (value) written_ << configLine(line.number, *value);
+    return true;
+  }
+
+  bool allAtStartUp(const ConfigurationLine& line) const {
+    for (const LinePiece& piece : line.pieces)
+      if (!isAtStartUp(f, piece)) return false;
+    return true;
+  }
+
   // True when there is no refusal; otherwise false, and the refusal stops the file.
   bool passes(Refusal refusal) {
     refusal_ = std::move(refusal);
@@ -132,248 +125,156 @@ class FileForm {
   bool stop(QString reason) { return passes(std::move(reason)); }
   bool carried(const Field& field, const QString& text) { return passes(uncarried(field, text)); }
 
-  bool callsign() {  // 01
-    const QString& callsign = f.Text1.text();
-    const QString& ssid = f.Combo5.text();
-    if (callsign.isEmpty() && ssid.isEmpty()) return true;
-    if (!carried(f.Text1, callsign)) return false;
-    if (callsign.size() > kCallsign.length)
-      return stop(cannotBeSavedAs(f.Text1, callsign, QStringLiteral("Type at most 6 characters.")));
-    const QString advice = QStringLiteral("Pick an SSID from 0 to 15.");
-    if (ssid.isEmpty()) return stop(leftEmpty(f.Combo5, advice));
-    const std::optional<QChar> code = offsetCharacterReadingBack(ssid, kSsidOffset);
-    if (!code) return stop(cannotBeSavedAs(f.Combo5, ssid, advice));
-    add(1, padRightBlanks(callsign, kCallsign.length) + *code);
-    return true;
-  }
-
-  bool pttDelay() {  // 02: a fixed list shows an entry of its table or none
-    if (const auto delay = pttDelayValue(f)) add(2, *delay);
-    return true;
-  }
-
-  bool decodeOutput() {  // 03
-    if (const auto output = decodeOutputValue(f)) add(3, *output);
-    return true;
-  }
-
-  bool micE() {  // 04
-    add(4, digitOf(f.Check1));
-    return true;
-  }
-
-  bool overlaySymbol() {  // 06
-    const QString& overlay = f.Text4.text();
-    const QString& table = f.Combo7.text();
-    if (overlay.isEmpty() && table.isEmpty()) return true;
-    if (table.isEmpty())
-      return stop(showsNoEntry(f.Combo7, QStringLiteral("Pick \"/\" or \"\\\".")));
-    if (overlay.isEmpty()) return stop(leftEmpty(f.Text4, QStringLiteral("Type its character.")));
-    if (!carried(f.Text4, overlay)) return false;
-    if (overlay.size() > 1)
-      return stop(cannotBeSavedAs(f.Text4, overlay, QStringLiteral("Type one character.")));
-    add(6, overlaySymbolValue(f));
-    return true;
-  }
-
-  bool transMode() {  // 07
-    const QString& mode = f.Combo3.text();
-    if (const auto code = transModeValue(f)) {
-      add(7, *code);
-    } else if (!mode.isEmpty()) {
-      return stop(cannotBeSavedAs(f.Combo3, mode, QStringLiteral("Pick a mode from its list.")));
+  bool valueOf(const ConfigurationLine& line, Value& value) {
+    switch (line.special) {
+      case SpecialLine::VirtualGps:
+        return virtualGps(line, value);
+      case SpecialLine::Power:
+        // No line while neither "1W" nor "0.5W" is selected.
+        if (fieldOf<OptionGroupField>(f, line.pieces[0]).selectedIndex() >= 0)
+          value = powerValue(f, line);
+        return true;
+      case SpecialLine::Path:
+        return path(line, value);
+      case SpecialLine::GprsLogin:
+        return gprsLogin(line, value);
+      case SpecialLine::Version:
+        return true;
+      case SpecialLine::None:
+        break;
     }
-    return true;
-  }
-
-  bool delay() {  // 08
-    const QString& delay = f.Text10.text();
-    if (delay.isEmpty()) return true;
-    if (!numberReadsBack(delay, kDelayWidth))
-      return stop(cannotBeSavedAs(f.Text10, delay, atMostDigits(kDelayWidth)));
-    add(8, delayValue(f));
-    return true;
-  }
-
-  bool texts() {  // 09, 10
-    if (!carried(f.Text6, f.Text6.text()) || !carried(f.Text7, f.Text7.text())) return false;
-    add(9, f.Text6.text());
-    add(10, f.Text7.text());
-    return true;
-  }
-
-  bool digipeater() {  // 12
-    add(12, digitOf(f.Check2) + aliasCode(f).value_or(kNoEntryCode.front()));
-    return true;
-  }
-
-  bool autoPowerOff() {  // 13
-    add(13, digitOf(f.Check5));
-    return true;
-  }
-
-  bool mapOffset() {  // 14
-    if (isAtStartUp(f.Check4) && isAtStartUp(f.Combo6) && isAtStartUp(f.Combo4)) return true;
-    QString value = digitOf(f.Check4);
-    for (const TextField* offset : {&f.Combo6, &f.Combo4}) {
-      const QString advice = QStringLiteral("Pick a value from -45 to 45.");
-      if (offset->text().isEmpty()) return stop(leftEmpty(*offset, advice));
-      const auto code = offsetCharacterReadingBack(offset->text(), kMapOffsetOffset);
-      if (!code) return stop(cannotBeSavedAs(*offset, offset->text(), advice));
-      value += *code;
+    QString text;
+    for (const LinePiece& piece : line.pieces) {
+      Value pieceText;
+      if (!pieceValue(piece, pieceText)) return false;
+      if (!pieceText) return true;  // the line is left out
+      text += *pieceText;
     }
-    add(14, value);
+    value = text;
+    return true;
+  }
+
+  // The piece's characters, or nothing when its line is left out; false when the save stops.
+  bool pieceValue(const LinePiece& piece, Value& value) {
+    const Field& field = fieldOf(f, piece);
+    const QString text = field.value().toString();
+    const QString advice = QString(piece.saveAdvice);
+    if (piece.check && piece.checkedOnSave && !passes(piece.check(text))) return false;
+    switch (piece.encoding) {
+      case Encoding::Text:
+      case Encoding::BlankPadded:
+      case Encoding::Character:
+      case Encoding::StatusNumber:
+        if (piece.encoding == Encoding::Character && text.isEmpty())
+          return stop(leftEmpty(field, advice));
+        if (!carried(field, text)) return false;
+        if (piece.width > 0 && text.size() > piece.width) {
+          const QString fits = piece.encoding == Encoding::StatusNumber
+                                   ? atMostDigits(piece.width)
+                                   : atMostCharacters(piece.width);
+          return stop(cannotBeSavedAs(field, text, fits));
+        }
+        break;
+      case Encoding::FreeText:
+        if (!carried(field, text)) return false;
+        break;
+      case Encoding::ZeroPadded: {
+        const QString fits = atMostDigits(piece.width);
+        if (text.isEmpty()) return stop(leftEmpty(field, fits));
+        if ((!piece.readToLineEnd && text.size() > piece.width) ||
+            !numberReadsBack(text, piece.width))
+          return stop(cannotBeSavedAs(field, text, fits));
+        break;
+      }
+      case Encoding::OffsetNumber: {
+        if (text.isEmpty()) return stop(leftEmpty(field, advice));
+        const std::optional<QChar> code = offsetCharacterReadingBack(text, piece.offset);
+        if (!code) return stop(cannotBeSavedAs(field, text, advice));
+        value = QString(*code);
+        return true;
+      }
+      case Encoding::SymbolTable:
+      case Encoding::Backlight:
+        if (text.isEmpty()) return stop(showsNoEntry(field, advice));
+        break;
+      case Encoding::Code:
+        // A list without an entry of its table leaves the line out while it is empty.
+        if (piece.withoutEntry == WithoutEntry::NoLine && !text.isEmpty() &&
+            !codeOfText(piece.codes, text))
+          return stop(cannotBeSavedAs(field, text, advice));
+        break;
+      default:
+        break;
+    }
+    value = trakon6::pieceValue(f, piece, Medium::File);
     return true;
   }
 
   // Unlike the wire, the file keeps the position text and its NUL for a switched-off GPS; the
   // reader takes the text up to that NUL.
-  bool virtualGps() {  // 15
-    const QString& position = f.Text2.text();
-    if (!carried(f.Text2, position)) return false;
-    if (position.size() > kVirtualPosition.length || position.contains(QChar(u'\0')))
+  bool virtualGps(const ConfigurationLine& line, Value& value) {  // 15
+    const auto& position = fieldOf<TextField>(f, line.pieces[1]);
+    if (!carried(position, position.text())) return false;
+    if (position.text().size() > kVirtualPosition.length || position.text().contains(kTextEnd))
       return stop(
-          cannotBeSavedAs(f.Text2, position, QStringLiteral("Type at most 27 characters.")));
-    const QString enabled = f.Check6.isTicked() ? QStringLiteral("1") : QStringLiteral("0");
-    add(15, enabled + position + QChar(u'\0'));
-    return true;
-  }
-
-  bool frequency() {  // 16
-    if (!passes(checkFrequency(f.Text3.text()))) return false;
-    add(16, f.Text3.text());
-    return true;
-  }
-
-  bool beep() {  // 17
-    add(17, digitOf(f.Check3));
-    return true;
-  }
-
-  bool smartBeaconing() {  // 18
-    bool allEmpty = true;
-    for (const SmartBeaconingPart& part : kSmartBeaconingParts)
-      allEmpty = allEmpty && part.field(f).text().isEmpty();
-    if (allEmpty) return true;
-    for (const SmartBeaconingPart& part : kSmartBeaconingParts) {
-      const TextField& number = part.field(f);
-      const int width = part.span.length;
-      if (number.text().isEmpty()) return stop(leftEmpty(number, atMostDigits(width)));
-      if (number.text().size() > width || !numberReadsBack(number.text(), width))
-        return stop(cannotBeSavedAs(number, number.text(), atMostDigits(width)));
-    }
-    add(18, smartBeaconingValue(f));
-    return true;
-  }
-
-  bool altitudeAndBusyWait() {  // 19, 20
-    add(19, digitOf(f.Check7));
-    add(20, digitOf(f.Check8));
-    return true;
-  }
-
-  bool volumes() {  // 21, 22
-    add(21, volumeValue(f.Slider2.sliderValue()));
-    add(22, volumeValue(f.Slider1.sliderValue()));
-    return true;
-  }
-
-  bool power() {  // 23: no line while neither "1W" nor "0.5W" is selected
-    if (f.Option1.selectedIndex() >= 0) add(23, powerValue(f));
-    return true;
-  }
-
-  bool serialUiOut() {  // 24
-    add(24, digitOf(f.Check9));
+          cannotBeSavedAs(position, position.text(), atMostCharacters(kVirtualPosition.length)));
+    value = virtualGpsValue(f, line, Medium::File);
     return true;
   }
 
   // A path not in use (empty or "Non") is "0", which reads back as "Non": both mean no path, and
   // the SSID of a path not in use is no setting. A path in use goes with its SSID.
-  bool paths() {  // 25, 26, 27
-    const struct {
-      const TextField& path;
-      const TextField& ssid;
-    } paths[] = {{f.Combo1, f.Combo9}, {f.Combo10, f.Combo11}, {f.Combo12, f.Combo13}};
-    for (int i = 0; i < 3; ++i) {
-      const QString& path = paths[i].path.text();
-      const QString& ssid = paths[i].ssid.text();
-      if (!passes(checkPath(i + 1, path))) return false;
-      if (!carriesPath(paths[i].path, Medium::File)) {
-        add(25 + i, kNoPathValue);
-        continue;
-      }
-      if (!carried(paths[i].path, path) || !carried(paths[i].ssid, ssid)) return false;
-      if (path.startsWith(u'0'))
-        return stop(cannotBeSavedAs(paths[i].path, path,
-                                    QStringLiteral("Type a path that does not begin with 0.")));
-      if (ssid.size() > 1)
-        return stop(
-            cannotBeSavedAs(paths[i].ssid, ssid, QStringLiteral("Pick an SSID from 0 to 9.")));
-      add(25 + i, pathValue(paths[i].path, paths[i].ssid));
+  bool path(const ConfigurationLine& line, Value& value) {  // 25, 26, 27
+    const auto& path = fieldOf<TextField>(f, line.pieces[0]);
+    const auto& ssid = fieldOf<TextField>(f, line.pieces[1]);
+    if (!passes(checkPath(pathOrdinal(line), path.text()))) return false;
+    if (!carriesPath(path, Medium::File)) {
+      value = QString(kNoPathValue);
+      return true;
     }
+    if (!carried(path, path.text()) || !carried(ssid, ssid.text())) return false;
+    if (path.text().startsWith(u'0'))
+      return stop(cannotBeSavedAs(path, path.text(),
+                                  QStringLiteral("Type a path that does not begin with 0.")));
+    if (ssid.text().size() > 1)
+      return stop(cannotBeSavedAs(ssid, ssid.text(), QStringLiteral("Pick an SSID from 0 to 9.")));
+    value = pathValue(f, line);
     return true;
   }
 
-  // The backlight has no form the reader leaves unchanged, so a line 28 without it cannot be
-  // written. A MIC-E status list that shows no entry is written as "?", which the reader leaves
-  // unchanged. "Every" and "Timeslot/m" are padded with zeros when they hold a number, and
-  // with blanks otherwise, which the fields trim away again.
-  bool statusLine() {  // 28
-    bool atStartUp = true;
-    for (const StatusPiece& piece : kStatusPieces)
-      atStartUp = atStartUp && isAtStartUp(piece.field(f));
-    if (atStartUp) return true;
-    QString value;
-    for (const StatusPiece& piece : kStatusPieces) {
-      const Field& field = piece.field(f);
-      switch (piece.kind) {
-        case StatusPiece::TwoDigits: {
-          const QString& text = static_cast<const TextField&>(field).text();
-          if (!carried(field, text)) return false;
-          if (text.size() > piece.span.length)
-            return stop(cannotBeSavedAs(field, text, atMostDigits(piece.span.length)));
-          value += isDigits(text) ? padLeftZeros(text, piece.span.length)
-                                  : text.rightJustified(piece.span.length, u' ');
-          break;
-        }
-        case StatusPiece::Backlight:
-          if (static_cast<const FixedListField&>(field).text().isEmpty())
-            return stop(showsNoEntry(field, QStringLiteral("Pick one from its list.")));
-          [[fallthrough]];
-        default:
-          value += statusPieceValue(piece, f, Medium::File).value_or(kNoEntryCode);
-      }
-    }
-    add(28, value);
-    return true;
-  }
-
-  bool gprsLogin() {  // 29, 30, 31
-    const QString& callsign = f.Text27.text();
-    if (!carried(f.Text27, callsign) || !carried(f.Combo17, f.Combo17.text()) ||
-        !carried(f.Text25, f.Text25.text()) || !carried(f.Combo15, f.Combo15.text()))
-      return false;
+  bool gprsLogin(const ConfigurationLine& line, Value& value) {  // 29
+    const auto& callsign = fieldOf<TextField>(f, line.pieces[0]);
+    const auto& ssid = fieldOf<TextField>(f, line.pieces[1]);
+    if (!carried(callsign, callsign.text()) || !carried(ssid, ssid.text())) return false;
     // The reader splits the line at its first "-".
-    if (callsign.contains(u'-'))
-      return stop(cannotBeSavedAs(f.Text27, callsign,
+    if (callsign.text().contains(u'-'))
+      return stop(cannotBeSavedAs(callsign, callsign.text(),
                                   QStringLiteral("Type it without \"-\"; the SSID has a box of "
                                                  "its own.")));
-    add(29, gprsLoginValue(f));
-    add(30, f.Text25.text());
-    add(31, f.Combo15.text());
+    value = gprsLoginValue(f, line);
     return true;
+  }
+
+  // Which of the paths a path line carries, counted from 1 in the order of the lines.
+  int pathOrdinal(const ConfigurationLine& path) const {
+    int ordinal = 0;
+    for (const ConfigurationLine* line : inNumberOrder(lines_)) {
+      if (line->special == SpecialLine::Path) ++ordinal;
+      if (line == &path) break;
+    }
+    return ordinal;
   }
 
   const Form& f;
-  QStringList lines_;
+  const ConfigurationLines lines_;
+  QStringList written_;
   Refusal refusal_;
 };
 
 }  // namespace
 
-SetupFileLines setupFileLines(const Form& form) {
-  return FileForm(form).lines();
+SetupFileLines setupFileLines(const Form& form, ConfigurationLines lines) {
+  return FileForm(form, lines).lines();
 }
 
 QByteArray setupFileBytes(const QStringList& lines) {

@@ -1,12 +1,15 @@
 #pragma once
 // The setup file as data: the lines Save to file writes, their bytes, and the reader's split of
-// a file into lines. A header "[Pelvar]" and an empty line, the configuration lines 01 to 31
-// (without 05 and 11), "<end>" and an empty line; every line ends with CR LF; Latin-1.
+// a file into lines. A header "[Pelvar]" and an empty line, the configuration lines a setup file
+// keeps in the order of their numbers, "<end>" and an empty line; every line ends with CR LF;
+// Latin-1.
 
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+
+#include "config/configuration_lines.h"
 
 namespace trakon6 {
 
@@ -22,8 +25,9 @@ struct SetupFileLines {
 };
 
 // The lines of the setup file for the form's values, with the frequency and path checks made
-// where they stand in the file; the first check that fails stops it.
-SetupFileLines setupFileLines(const Form& form);
+// where they stand in the file; the first check that fails stops it. `lines` are the tracker's
+// configuration lines unless a test gives others.
+SetupFileLines setupFileLines(const Form& form, ConfigurationLines lines = configurationLines());
 
 // The lines, each followed by CR LF, as Latin-1 bytes.
 QByteArray setupFileBytes(const QStringList& lines);

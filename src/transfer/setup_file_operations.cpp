@@ -75,7 +75,8 @@ FileOutcome loadFile(Form& form, QString& lineBuffer, FilePicker& picker,
   }
   // A file without a single configuration line (a picture, an empty file, another program's
   // settings) changed nothing, which would look like a load: it is named instead.
-  if (std::none_of(lines.begin(), lines.end(), isConfigurationLine)) {
+  if (std::none_of(lines.begin(), lines.end(),
+                   [](const QString& line) { return isConfigurationLine(line); })) {
     form.Label19.setText(
         QStringLiteral("%1 holds no configuration lines: nothing was loaded").arg(name));
     return FileOutcome::Stopped;

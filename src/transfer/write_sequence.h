@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include "config/configuration_lines.h"
+
 namespace trakon6 {
 
 class Form;
@@ -34,6 +36,6 @@ struct WriteSequence {
 
 // The rows Write Config sends for the fields as they stand. Every check runs here, in the order
 // of the lines it guards, so a refused write sends nothing at all.
-WriteSequence writeSequence(const Form& form);
+WriteSequence writeSequence(const Form& form, ConfigurationLines lines = configurationLines());
 
 }  // namespace trakon6

@@ -160,7 +160,7 @@ class WriteConfigTest : public QObject {
         << QStringList{"Combo12=WIDE3-1"} << "PATH3 must be less  7 character";
     QTest::newRow("five-digit delay")
         << QStringList{"Text10=12345"}
-        << "Write Error , Delay Time(s) must be at most 4 characters .";
+        << "Write Error , \"Delay Time(s)\" must be at most 4 characters .";
   }
   void refusalsSendNothing() {
     QFETCH(QStringList, assignments);

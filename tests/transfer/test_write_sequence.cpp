@@ -231,32 +231,36 @@ class WriteSequenceTest : public QObject {
     QTest::newRow("SSID 16") << QStringList{"Combo5=16"}
                              << "Write Error , SSID must be a number from 0 to 15 .";
     QTest::newRow("Lon not a number")
-        << QStringList{"Combo6=E"} << "Write Error , Lon must be a number .";
-    QTest::newRow("Lat empty") << QStringList{"Combo4="} << "Write Error , Lat must be a number .";
+        << QStringList{"Combo6=E"} << "Write Error , \"Lon\" must be a number .";
+    QTest::newRow("Lat empty") << QStringList{"Combo4="}
+                               << "Write Error , \"Lat\" must be a number .";
     QTest::newRow("no overlay") << QStringList{"Text4="}
                                 << "Write Error , Overlay must be exactly one character .";
     QTest::newRow("overlay of 2 from a file")
         << QStringList{"Text4=AB"} << "Write Error , Overlay must be exactly one character .";
     QTest::newRow("five-digit delay from a file")
         << QStringList{"Text10=12345"}
-        << "Write Error , Delay Time(s) must be at most 4 characters .";
+        << "Write Error , \"Delay Time(s)\" must be at most 4 characters .";
     QTest::newRow("callsign of 7 from a file")
-        << QStringList{"Text1=DL1ABCD"} << "Write Error , Callsign must be at most 6 characters .";
-    QTest::newRow("slow rate of 5")
-        << QStringList{"Text9=12345"} << "Write Error , Slow rate must be at most 4 characters .";
+        << QStringList{"Text1=DL1ABCD"}
+        << "Write Error , \"Callsign\" must be at most 6 characters .";
+    QTest::newRow("slow rate of 5") << QStringList{"Text9=12345"}
+                                    << "Write Error , \"Slow rate\" must be at most 4 characters .";
     QTest::newRow("every of 3") << QStringList{"Text16=100"}
-                                << "Write Error , Every must be at most 2 characters .";
+                                << "Write Error , \"Every\" must be at most 2 characters .";
     QTest::newRow("path SSID of 2")
-        << QStringList{"Combo11=10"} << "Write Error , Path2 SSID must be at most one character .";
+        << QStringList{"Combo11=10"}
+        << "Write Error , the SSID of \"Path2\" must be at most one character .";
     QTest::newRow("virtual position of 28")
         << QStringList{"Check6=1", "Text2=!5130.00N/00010.00W-PHG23601"}
-        << "Write Error , Virtual GPS position must be at most 27 characters .";
+        << "Write Error , the \"Virtual GPS\" position must be at most 27 characters .";
     QTest::newRow("status text beyond Latin-1")
         << QStringList{"Text6=73 \u4e2d"}
-        << "Write Error , Status Text holds \"\u4e2d\", which the tracker cannot take .";
-    QTest::newRow("callsign beyond Latin-1") << QStringList{"Text1=\u0141ODZ"}
-                                             << "Write Error , Callsign holds \"\u0141\", which "
-                                                "the tracker cannot take .";
+        << "Write Error , \"Status Text\" holds \"\u4e2d\", which the tracker cannot take .";
+    QTest::newRow("callsign beyond Latin-1")
+        << QStringList{"Text1=\u0141ODZ"}
+        << "Write Error , \"Callsign\" holds \"\u0141\", which "
+           "the tracker cannot take .";
     // The first failing check in the order of the lines wins.
     QTest::newRow("callsign before path")
         << QStringList{"Text1=AB", "Combo1=WIDE1-1"} << "Callsigh must be more than two character";
@@ -276,11 +280,11 @@ class WriteSequenceTest : public QObject {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("ALIAS") << "Combo8"
-                           << "Write Error , choose ALIAS from its list .";
+                           << "Write Error , choose \"ALIAS\" from its list .";
     QTest::newRow("MIC-E status") << "Combo14"
-                                  << "Write Error , choose MIC-E status from its list .";
+                                  << "Write Error , choose the MIC-E status from its list .";
     QTest::newRow("backlight") << "Combo16"
-                               << "Write Error , choose Backlight from its list .";
+                               << "Write Error , choose \"Backlight\" from its list .";
   }
   void listsWithNoEntryRefuse() {
     QFETCH(QString, list);

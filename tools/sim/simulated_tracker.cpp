@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include "config/configuration_lines.h"
+#include "config/line_pieces.h"
 #include "serial/clock.h"
 
 namespace trakon6 {
@@ -14,16 +16,17 @@ const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 const QByteArray kSetupAnswer = QByteArrayLiteral("SETUP MODE");
 const QByteArray kAcknowledge = QByteArrayLiteral("OK");
 const QByteArray kExit = QByteArrayLiteral("EXIT");
-constexpr int kLastLineOfWrite = 28;
+// The tracker acknowledges a write after its last line.
+const int kLastLineOfWrite = lastWrittenLine(configurationLines());
 
-// "NN=..." with NN from 01 to 31: the parameter number, or -1.
+// "NN=..." with NN the number of a line the tracker keeps: the parameter number, or -1.
 int parameterNumber(const QByteArray& line) {
   if (line.size() < 3 || line.at(2) != '=') return -1;
   const char tens = line.at(0);
   const char ones = line.at(1);
   if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return -1;
   const int number = (tens - '0') * 10 + (ones - '0');
-  return number >= 1 && number <= 31 ? number : -1;
+  return number >= 1 && lineNumbered(configurationLines(), number) ? number : -1;
 }
 
 }  // namespace
@@ -55,34 +58,11 @@ SimulatedTracker::SimulatedTracker(Clock& clock, TrackerBehaviour behaviour, QOb
       configuration_(factoryConfiguration()) {}
 
 std::map<int, QByteArray> SimulatedTracker::factoryConfiguration() {
-  return {
-      {1, "01=NOCALL9"},
-      {2, "02=4"},                              // PTT delay 300 ms
-      {3, "03=1"},                              // KISS out
-      {4, "04=1"},                              // MIC-E on
-      {6, "06=>/"},                             // overlay ">", primary table
-      {7, "07=3"},                              // manual + auto
-      {8, "08=0030"},                           // every 30 s
-      {9, "09=Trakon6"},                        // status text
-      {10, "10=144.640MHz"},                    // comment text
-      {12, "12=01"},                            // digipeater off, alias WIDE1
-      {13, "13=0"},                             // auto power off: no
-      {14, "14=0PP"},                           // no map offset
-      {15, "15=0!3035.00N/11417.00ErPHG1010"},  // virtual GPS off
-      {16, "16=144.6400"},                      // MHz
-      {17, "17=1"},                             // beep
-      {18, "18=0100300060010240028005"},        // smart beaconing
-      {19, "19=0"},
-      {20, "20=0"},
-      {21, "21=6"},  // Tx volume
-      {22, "22=8"},  // Rx volume
-      {23, "23=1"},  // 1 W
-      {24, "24=0"},
-      {25, "25=WIDE1 1"},
-      {26, "26=WIDE2 1"},
-      {27, "27=WIDE3 1"},
-      {28, "28=711111010001000"},  // Off Duty; Volt, Temp, TF/X; squelch 1; blue LED; every 10
-  };
+  std::map<int, QByteArray> lines;
+  for (const ConfigurationLine& line : configurationLines())
+    if (line.factoryValue)
+      lines[line.number] = configLine(line.number, QString(*line.factoryValue)).toLatin1();
+  return lines;
 }
 
 void SimulatedTracker::receive(const QByteArray& bytes) {
