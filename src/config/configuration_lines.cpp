@@ -52,19 +52,9 @@ LinePiece LinePiece::enabledAfterFactoryIs(bool enabled) const {
   return p;
 }
 
+namespace pieces {
+
 namespace {
-
-using namespace std::chrono_literals;
-
-// The pauses after the lines, in milliseconds: long after the free texts and the last line,
-// short after the single-character settings at the end.
-constexpr auto kLinePause = 200ms;
-constexpr auto kLongLinePause = 300ms;  // lines 14 and 18
-constexpr auto kTextPause = 500ms;      // lines 09 and 10
-constexpr auto kShortPause = 50ms;      // lines 21 to 27
-constexpr auto kLastPause = 500ms;      // after line 28, for the tracker's OK
-
-// Builders of the pieces, one per encoding.
 LinePiece piece(const char* field, Encoding encoding, int position, int width = 0) {
   LinePiece p;
   p.field = QLatin1StringView(field);
@@ -73,7 +63,9 @@ LinePiece piece(const char* field, Encoding encoding, int position, int width = 
   p.width = width;
   return p;
 }
-LinePiece text(const char* field, int position, int width = 0) {
+}  // namespace
+
+LinePiece text(const char* field, int position, int width) {
   return piece(field, Encoding::Text, position, width);
 }
 LinePiece blankPadded(const char* field, int position, int width) {
@@ -99,8 +91,7 @@ LinePiece offsetNumber(const char* field, int position, int offset) {
   p.offset = offset;
   return p;
 }
-LinePiece code(const char* field, int position, CodeTable codes,
-               WithoutEntry without = WithoutEntry::NoLine) {
+LinePiece code(const char* field, int position, CodeTable codes, WithoutEntry without) {
   LinePiece p = piece(field, Encoding::Code, position, 1);
   p.codes = codes;
   p.withoutEntry = without;
@@ -111,8 +102,7 @@ LinePiece optionCode(const char* field, CodeTable codes) {
   p.codes = codes;
   return p;
 }
-LinePiece check(const char* field, int position, CheckReading reading = CheckReading::Strict,
-                GrayedOnWire grayed = GrayedOnWire::Nothing) {
+LinePiece check(const char* field, int position, CheckReading reading, GrayedOnWire grayed) {
   LinePiece p = piece(field, Encoding::Check, position, 1);
   p.reading = reading;
   p.grayed = grayed;
@@ -130,6 +120,21 @@ LinePiece backlight(const char* field, int position) {
 LinePiece special(const char* field) {
   return piece(field, Encoding::Special, kValueStart);
 }
+
+}  // namespace pieces
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace pieces;
+
+// The pauses after the lines, in milliseconds: long after the free texts and the last line,
+// short after the single-character settings at the end.
+constexpr auto kLinePause = 200ms;
+constexpr auto kLongLinePause = 300ms;  // lines 14 and 18
+constexpr auto kTextPause = 500ms;      // lines 09 and 10
+constexpr auto kShortPause = 50ms;      // lines 21 to 27
+constexpr auto kLastPause = 500ms;      // after line 28, for the tracker's OK
 
 std::optional<QString> checkMapOffsetLine(const Form& f) {
   return checkMapOffsets(f.Combo6.text(), f.Combo4.text());

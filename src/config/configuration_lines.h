@@ -95,6 +95,27 @@ struct LinePiece {
   LinePiece enabledAfterFactoryIs(bool enabled) const;
 };
 
+// The pieces of a row, one builder per encoding; chain the rest (LinePiece's builders).
+namespace pieces {
+LinePiece text(const char* field, int position, int width = 0);
+LinePiece blankPadded(const char* field, int position, int width);
+LinePiece zeroPadded(const char* field, int position, int width);
+LinePiece statusNumber(const char* field, int position);
+LinePiece freeText(const char* field);
+LinePiece character(const char* field, int position);
+LinePiece symbolTable(const char* field, int position);
+LinePiece offsetNumber(const char* field, int position, int offset);
+LinePiece code(const char* field, int position, CodeTable codes,
+               WithoutEntry without = WithoutEntry::NoLine);
+LinePiece optionCode(const char* field, CodeTable codes);
+LinePiece check(const char* field, int position, CheckReading reading = CheckReading::Strict,
+                GrayedOnWire grayed = GrayedOnWire::Nothing);
+LinePiece sliderDigit(const char* field, int position, char16_t highestDigit, int fallback);
+LinePiece backlight(const char* field, int position);
+// A field carried by the line's own encoding (ConfigurationLine::special).
+LinePiece special(const char* field);
+}  // namespace pieces
+
 // The lines whose shape no piece describes; each is read and written in config/special_lines.cpp.
 enum class SpecialLine {
   None,
