@@ -43,10 +43,8 @@ std::optional<QLatin1StringView> textOfCode(CodeTable table, QChar code);
 // The code of a list text, or nothing when the text is not in the table.
 std::optional<char> codeOfText(CodeTable table, QStringView text);
 
-// 28, characters 17 and 18: the backlight time. The list text "ON" travels as "00" on the wire
-// and as "ON" in setup files; both read back as "ON".
-inline constexpr QLatin1StringView kBacklightOn("ON");
-inline constexpr QLatin1StringView kBacklightOnWire("00");
+// 28, characters 17 and 18: the backlight time (kBacklightTimes) as the wire carries it, and
+// the list text of what a line carries.
 QString backlightWireText(const QString& listText);
 QString backlightListText(QStringView pair);
 

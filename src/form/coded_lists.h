@@ -66,6 +66,20 @@ inline constexpr std::array<CodedText, 8> kMicEStatusCodes{{
     {'0', QLatin1StringView("Emergency")},
 }};
 
+// Combo16, the backlight time in seconds, line 28: two characters each. "ON" (always on) travels
+// as "00" on the wire and as "ON" in setup files; both read back as "ON".
+inline constexpr QLatin1StringView kBacklightOn("ON");
+inline constexpr QLatin1StringView kBacklightOnWire("00");
+inline constexpr std::array<QLatin1StringView, 7> kBacklightTimes{
+    kBacklightOn,
+    QLatin1StringView("05"),
+    QLatin1StringView("10"),
+    QLatin1StringView("20"),
+    QLatin1StringView("30"),
+    QLatin1StringView("60"),
+    QLatin1StringView("90"),
+};
+
 // The texts of a table, in its order: the items of its list.
 inline QStringList textsOf(CodeTable table) {
   QStringList texts;

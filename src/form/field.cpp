@@ -218,6 +218,18 @@ FieldRow FieldRow::displayOnly() const {
   return s;
 }
 
+FieldRow FieldRow::hinted(QString text) const {
+  FieldRow s = *this;
+  s.hint = std::move(text);
+  return s;
+}
+
+FieldRow FieldRow::titled(QString text) const {
+  FieldRow s = *this;
+  s.title = std::move(text);
+  return s;
+}
+
 FieldRow FieldRow::masked() const {
   FieldRow s = *this;
   s.secret = true;

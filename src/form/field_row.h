@@ -21,6 +21,10 @@ enum class FieldKind {
 
 enum class Tab { Window, RfRadio, GprsSetup };
 
+// The pages of the tab control SSTab1 by index, in the order its row lists their captions.
+inline constexpr int kRfRadioPage = 0;
+inline constexpr int kGprsSetupPage = 1;
+
 // A key filter gets one typed character and returns the character to enter, or a null QChar
 // (code 0) to drop it.
 using KeyFilter = QChar (*)(QChar typed);
@@ -43,6 +47,12 @@ struct FieldRow {
   bool secret = false;       // shown masked while not being edited
   int keptNewest = 0;    // change reaction: past this many characters the oldest text is dropped
   bool display = false;  // a display: the program writes it, the user only reads it
+  // What pointing at the control shows in the status label ("" for nothing): its range, default
+  // or meaning.
+  QString hint;
+  // How messages name the field where its caption alone would not do (a caption shared with
+  // another field, or none); "" names it by its caption.
+  QString title;
 
   FieldRow limit(int characters) const;
   FieldRow withItems(QStringList list) const;
@@ -55,6 +65,8 @@ struct FieldRow {
   FieldRow masked() const;
   FieldRow keepingNewest(int characters) const;
   FieldRow displayOnly() const;
+  FieldRow hinted(QString text) const;
+  FieldRow titled(QString text) const;
 };
 
 }  // namespace trakon6

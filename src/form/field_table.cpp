@@ -27,6 +27,13 @@ const QString kPage = QString();   // directly on the tab page
 const QString kGprsConfig = QStringLiteral("GPRS CONFIG");
 const QString kGprsDisplay = QStringLiteral("Display");
 
+// Hover hints shown exactly as written: double blanks and trailing blanks belong to the texts.
+const QString kEveryHint = QStringLiteral(
+    "(01-99) Once every time Tx. For example 10  :if tx 10 time  then transmit telemetry ");
+const QString kTimeslotHint = QStringLiteral(
+    "00-60    For example, if you set timeslot 12, it will transmit at 12 seconds transmit of "
+    "every minute");
+
 FieldRow field(FieldKind kind, const char* name, Tab tab, const QString& frame,
                const QString& caption) {
   FieldRow s;
@@ -81,7 +88,8 @@ std::vector<FieldRow> buildTable() {
   const QStringList transModes = textsOf(kTransModeCodes);
   const QStringList aliases = textsOf(kAliasCodes);
   const QStringList micEStatuses = textsOf(kMicEStatusCodes);
-  const QStringList backlightTimes = {"ON", "05", "10", "20", "30", "60", "90"};
+  QStringList backlightTimes;
+  for (const QLatin1StringView time : kBacklightTimes) backlightTimes << QString(time);
 
   return {
       field(FieldKind::Tabs, "SSTab1", Tab::Window, QString(), QString())
@@ -99,21 +107,21 @@ std::vector<FieldRow> buildTable() {
           .withItems({"Non", "WIDE1", "WIDE2", "TEMP1"})
           .keys(upperCaseLetters)
           .trimmed(),
-      editableList("Combo9", kMain, "-").withItems(numbers(0, 9)),
+      editableList("Combo9", kMain, "-").withItems(numbers(0, 9)).titled("the SSID of \"Path1\""),
       editableList("Combo10", kMain, "Path2")
           .withItems({"Non", "WIDE2"})
           .keys(upperCaseLetters)
           .trimmed(),
-      editableList("Combo11", kMain, "-").withItems(numbers(0, 9)),
+      editableList("Combo11", kMain, "-").withItems(numbers(0, 9)).titled("the SSID of \"Path2\""),
       editableList("Combo12", kMain, "Path3")
           .withItems({"Non", "WIDE3"})
           .keys(upperCaseLetters)
           .trimmed(),
-      editableList("Combo13", kMain, "-").withItems(numbers(0, 9)),
+      editableList("Combo13", kMain, "-").withItems(numbers(0, 9)).titled("the SSID of \"Path3\""),
       textBox("Text4", kMain, "Overlay").limit(1),
       fixedList("Combo7", kMain, "Symbol").withItems({"/", "\\"}),
       checkBox("Check1", kMain, "MIC-E"),
-      fixedList("Combo14", kMain, QString()).withItems(micEStatuses),
+      fixedList("Combo14", kMain, QString()).withItems(micEStatuses).titled("the MIC-E status"),
       fixedList("Combo2", kMain, "PTT Delay ms").withItems(pttDelays),
 
       // Frame "Decode Output"
@@ -121,11 +129,16 @@ std::vector<FieldRow> buildTable() {
 
       // Frame "TX setup"
       optionGroup("Option1", kTxSetup, {"1W", "0.5W"}).disabled(),
-      checkBox("Check5", kTxSetup, "Auto Power off").disabled(),
+      checkBox("Check5", kTxSetup, "Auto Power off")
+          .disabled()
+          .hinted("manual  mode  Auto save power--Pelvar will power off  when last  trans over 90 "
+                  "minute"),
       checkBox("Check7", kTxSetup, "Hight altitude").disabled(),
       checkBox("Check8", kTxSetup, "Busy Wait free").disabled(),
       checkBox("Check9", kTxSetup, "Tx serial UI out"),
-      checkBox("Check15", kTxSetup, "Blue LED "),
+      checkBox("Check15", kTxSetup, "Blue LED ")
+          .hinted("Blue LED 0:if GPS positioning then blue LED off, 1:if GPS positioning then blue "
+                  "LED on"),
       checkBox("Check3", kTxSetup, "Beep"),
       checkBox("Check10", kTxSetup, "Volt"),
       checkBox("Check11", kTxSetup, "Temp"),
@@ -146,47 +159,85 @@ std::vector<FieldRow> buildTable() {
 
       // Frame "FREQ Tx/RX CTCSS"
       label("Label2", kFreq, "Tx/Rx").disabled(),
-      textBox("Text3", kFreq, "Tx/Rx").limit(8).trimmed().disabled(),
+      textBox("Text3", kFreq, "Tx/Rx")
+          .limit(8)
+          .trimmed()
+          .disabled()
+          .hinted("TX/RX Freq  :XXX.XXXX  Example :144.6400(136.0000-174.0000MHz)  step:6.25KHz or "
+                  "5KHz"),
       label("Label1", kFreq, "MHz").disabled(),
       label("Label21", kFreq, "CTCSS").disabled(),
       textBox("Text5", kFreq, "CTCSS").limit(3).startingAs("----").disabled(),
-      checkBox("Check16", kFreq, "DCD"),
+      checkBox("Check16", kFreq, "DCD")
+          .hinted(
+              "Software DCD: 0:  Blue led  display squelch  1: Blue led  display  Software DCD "),
       label("Label37", kFreq, "Sque").disabled(),
-      slider("Slider3", kFreq, "Sque").range(0, 8),
+      slider("Slider3", kFreq, "Sque").range(0, 8).hinted("Squelch 0-8 (0 = Disabled, default 1)"),
 
       // Frame "Trans"
       editableList("Combo3", kTrans, "Trans Mode").withItems(transModes),
       textBox("Text10", kTrans, "Delay Time(s)").limit(4).keys(digitsOnly).trimmed(),
-      checkBox("Check13", kTrans, "Telemetry"),
-      label("Label38", kTrans, "Every"),
-      textBox("Text16", kTrans, "Every").limit(2).keys(digitsOnly).trimmed(),
-      checkBox("Check14", kTrans, "Enable slot").disabled(),
-      label("Label39", kTrans, "Timeslot/m").disabled(),
+      checkBox("Check13", kTrans, "Telemetry").hinted("Telemetry  0:Disable  1:Enble"),
+      label("Label38", kTrans, "Every").hinted(kEveryHint),
+      textBox("Text16", kTrans, "Every").limit(2).keys(digitsOnly).trimmed().hinted(kEveryHint),
+      checkBox("Check14", kTrans, "Enable slot")
+          .disabled()
+          .hinted("Timeslotting  0:Disable  1:Enble"),
+      label("Label39", kTrans, "Timeslot/m").disabled().hinted(kTimeslotHint),
       textBox("Text17", kTrans, "Timeslot/m")
           .limit(2)
           .keys(digitsOnly)
           .trimmed()
           .startingAs("--")
-          .disabled(),
+          .disabled()
+          .hinted(kTimeslotHint),
       checkBox("Check6", kTrans, "Virtual GPS"),
-      textBox("Text2", kTrans, QString()).limit(27),
+      textBox("Text2", kTrans, QString()).limit(27).titled("the \"Virtual GPS\" position"),
 
       // Frame "Smart beaconing"
-      textBox("Text8", kSmartBeaconing, "Low speed").limit(3).keys(digitsOnly).trimmed(),
-      textBox("Text9", kSmartBeaconing, "Slow rate").limit(4).keys(digitsOnly).trimmed(),
-      textBox("Text14", kSmartBeaconing, "Turn angle").limit(3).keys(digitsOnly).trimmed(),
-      textBox("Text11", kSmartBeaconing, "Hight speed").limit(3).keys(digitsOnly).trimmed(),
-      textBox("Text12", kSmartBeaconing, "Fast rate").limit(3).keys(digitsOnly).trimmed(),
-      textBox("Text13", kSmartBeaconing, "Turn slope").limit(3).keys(digitsOnly).trimmed(),
-      textBox("Text15", kSmartBeaconing, "Turn time").limit(3).keys(digitsOnly).trimmed(),
+      textBox("Text8", kSmartBeaconing, "Low speed")
+          .limit(3)
+          .keys(digitsOnly)
+          .trimmed()
+          .hinted("Low speed : 1-999 km/h  default 10"),
+      textBox("Text9", kSmartBeaconing, "Slow rate")
+          .limit(4)
+          .keys(digitsOnly)
+          .trimmed()
+          .hinted("Slow rate: 1-9999 s  default 300"),
+      textBox("Text14", kSmartBeaconing, "Turn angle")
+          .limit(3)
+          .keys(digitsOnly)
+          .trimmed()
+          .hinted("Turn angle : 1-999   default 28"),
+      textBox("Text11", kSmartBeaconing, "Hight speed")
+          .limit(3)
+          .keys(digitsOnly)
+          .trimmed()
+          .hinted("Hight speed : 1-999 km/h  default 60"),
+      textBox("Text12", kSmartBeaconing, "Fast rate")
+          .limit(3)
+          .keys(digitsOnly)
+          .trimmed()
+          .hinted("Fast rate : 1-999 s  default 60"),
+      textBox("Text13", kSmartBeaconing, "Turn slope")
+          .limit(3)
+          .keys(digitsOnly)
+          .trimmed()
+          .hinted("Turn slope : 1-999   default 240"),
+      textBox("Text15", kSmartBeaconing, "Turn time")
+          .limit(3)
+          .keys(digitsOnly)
+          .trimmed()
+          .hinted("Turn time : 1-999 s  default 5"),
 
       // Frame "Backlight"
-      fixedList("Combo16", kBacklight, "Sec").withItems(backlightTimes),
+      fixedList("Combo16", kBacklight, "Sec").withItems(backlightTimes).titled("\"Backlight\""),
 
       // Frame "Volume"
-      slider("Slider2", kVolume, "Tx").range(1, 6),
+      slider("Slider2", kVolume, "Tx").range(1, 6).hinted("Tx Volume 1-6   (Default 6)"),
       label("Label31", kVolume, "Rx").disabled(),
-      slider("Slider1", kVolume, "Rx").range(1, 9),
+      slider("Slider1", kVolume, "Rx").range(1, 9).hinted("Rx Volume 1-9   (Default 8)"),
 
       // Frame "Config", with the frame "VER" inside it
       editableList("CmbCommPort", kConfig, QString()),

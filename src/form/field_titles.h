@@ -7,11 +7,10 @@ namespace trakon6 {
 
 class Field;
 
-// The caption in quotes ("Callsign"); a field of the "GPRS SETUP" tab is "the GPRS" field
-// (the GPRS "Callsign"), and a field without a caption of its own is named by the one it belongs
-// to (the SSID of "Path1", the "Virtual GPS" position, the MIC-E status). "Backlight" is the
-// frame of the list that only has "Sec" beside it. Empty for a display or label without a
-// caption.
+// The title its row gives the field (the SSID of "Path1", the "Virtual GPS" position, the MIC-E
+// status, "Backlight" for the list that only has "Sec" beside it), otherwise the caption in
+// quotes ("Callsign"); a field of the "GPRS SETUP" tab is "the GPRS" field (the GPRS
+// "Callsign"). Empty for a display or label without a caption.
 QString fieldTitle(const Field& field);
 
 }  // namespace trakon6

@@ -16,7 +16,7 @@ GprsDialogues::GprsDialogues(Session& session, QObject* parent)
 void GprsDialogues::tabChanged() {
   // The tab that was left is locked while a dialogue runs, so a change comes only at rest.
   if (running_) return;
-  if (session_.form().SSTab1.currentIndex() == kGprsTab) {
+  if (session_.form().SSTab1.currentIndex() == kGprsSetupPage) {
     enterTab();
   } else {
     leaveTab();
@@ -51,7 +51,7 @@ bool GprsDialogues::writeClicked() {
 QCoro::Task<> GprsDialogues::enterTab() {
   const DialogueGuard guard(this, session_);
   session_.form().Text24.setText(kStartMessage);
-  begin(Dialogue::EnterGprsTab, kRfRadioTab);
+  begin(Dialogue::EnterGprsTab, kRfRadioPage);
   const bool opened = co_await openPort(guard);
   if (!opened) co_return;
   const ModemSteps steps = enterGprsTabSteps();
@@ -64,7 +64,7 @@ QCoro::Task<> GprsDialogues::enterTab() {
 QCoro::Task<> GprsDialogues::leaveTab() {
   const DialogueGuard guard(this, session_);
   session_.form().TxtDisp.setText(kTrafficAfterLeaving);
-  begin(Dialogue::LeaveGprsTab, kGprsTab);
+  begin(Dialogue::LeaveGprsTab, kGprsSetupPage);
   const bool opened = co_await openPort(guard);
   if (!opened) co_return;
   const ModemSteps steps = leaveGprsTabSteps();
@@ -78,7 +78,7 @@ QCoro::Task<> GprsDialogues::read() {
   const DialogueGuard guard(this, session_);
   Form& form = session_.form();
   form.Text24.setText(kStartMessage);
-  begin(Dialogue::GprsRead, kRfRadioTab);
+  begin(Dialogue::GprsRead, kRfRadioPage);
   // Values shown before are gone, so a modem that reports only some leaves the others empty.
   form.Combo17.setText(QString());
   form.Text27.setText(QString());
@@ -95,7 +95,7 @@ QCoro::Task<> GprsDialogues::read() {
 
 QCoro::Task<> GprsDialogues::write(GprsSettings settings) {
   const DialogueGuard guard(this, session_);
-  begin(Dialogue::GprsWrite, kRfRadioTab);
+  begin(Dialogue::GprsWrite, kRfRadioPage);
   const bool opened = co_await openPort(guard);
   if (!opened) co_return;
   const ModemSteps steps = gprsWriteSteps(settings);
@@ -141,7 +141,7 @@ QCoro::Task<bool> GprsDialogues::openPort(DialogueGuard guard) {
     // START has said in the status label why. The status label is on the other tab: the GPRS
     // display, in view on this one, says it too.
     Form& form = session_.form();
-    if (form.SSTab1.currentIndex() == kGprsTab)
+    if (form.SSTab1.currentIndex() == kGprsSetupPage)
       form.Text24.setText(form.Text24.text() + QStringLiteral("\r\n") + form.Label19.text());
     end(Outcome::PortUnavailable);
     co_return false;

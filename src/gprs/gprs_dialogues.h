@@ -27,8 +27,6 @@ class UnverifiedLoginQuestion;
 class GprsDialogues : public QObject {
   Q_OBJECT
  public:
-  static constexpr int kRfRadioTab = 0;
-  static constexpr int kGprsTab = 1;
   static inline const QString kStartMessage = QStringLiteral("Start read......");
   static inline const QString kTrafficAfterLeaving = QStringLiteral("first");
 

@@ -193,7 +193,7 @@ QCoro::Task<DialogueResult> Operations::enterGprsTab() {
   const DialogueResult result = co_await converse(Dialogue::EnterGprsTab, [this] {
     // The conversation holds the tab control; this change is its own.
     form_.SSTab1.setHeld(false);
-    const bool chosen = form_.SSTab1.setCurrentIndex(GprsDialogues::kGprsTab);
+    const bool chosen = form_.SSTab1.setCurrentIndex(kGprsSetupPage);
     updateHolds();
     return chosen;
   });
@@ -205,7 +205,7 @@ QCoro::Task<DialogueResult> Operations::leaveGprsTab() {
     co_return DialogueResult{Outcome::Refused, QStringLiteral("the RF RADIO tab is shown")};
   const DialogueResult result = co_await converse(Dialogue::LeaveGprsTab, [this] {
     form_.SSTab1.setHeld(false);
-    const bool chosen = form_.SSTab1.setCurrentIndex(GprsDialogues::kRfRadioTab);
+    const bool chosen = form_.SSTab1.setCurrentIndex(kRfRadioPage);
     updateHolds();
     return chosen;
   });
@@ -223,7 +223,7 @@ void Operations::tabChanged() {
 }
 
 bool Operations::inModemMode() const {
-  return form_.SSTab1.currentIndex() == GprsDialogues::kGprsTab;
+  return form_.SSTab1.currentIndex() == kGprsSetupPage;
 }
 
 QCoro::Task<DialogueResult> Operations::gprsRead() {

@@ -13,7 +13,6 @@ namespace {
 
 constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kCarriageReturn = 13;
-constexpr int kGprsTab = 1;
 
 }  // namespace
 
@@ -136,7 +135,7 @@ void Session::receiveByte(unsigned char byte) {
   // Bytes are characters of the single-byte character set: Latin-1.
   const QChar character = QChar::fromLatin1(static_cast<char>(byte));
 
-  if (form_.SSTab1.currentIndex() == kGprsTab) form_.Text24.append(character);
+  if (form_.SSTab1.currentIndex() == kGprsSetupPage) form_.Text24.append(character);
 
   if (byte == kLineFeed) {
     lineBuffer_.clear();

@@ -13,7 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kGprsTab = 1;
 // The status label shows three lines: the fields past these are counted, not named.
 constexpr qsizetype kNamedAtMost = 8;
 
@@ -78,8 +77,8 @@ void WriteVerification::start(const CarriedValues& written) {
   Form& window = session_.form();
   window.Command1.setEnabled(false);
   window.Command2.setEnabled(false);
-  gprsTabWasSelectable_ = window.SSTab1.isTabSelectable(kGprsTab);
-  window.SSTab1.setTabSelectable(kGprsTab, false);
+  gprsTabWasSelectable_ = window.SSTab1.isTabSelectable(kGprsSetupPage);
+  window.SSTab1.setTabSelectable(kGprsSetupPage, false);
 
   // A reader left from the last verification hands the link back before a new one takes it.
   reader_.reset();
@@ -116,7 +115,7 @@ void WriteVerification::end(Outcome outcome, const QString& status) {
   window.Label19.setText(status);
   window.Command1.setEnabled(true);
   window.Command2.setEnabled(true);
-  window.SSTab1.setTabSelectable(kGprsTab, gprsTabWasSelectable_);
+  window.SSTab1.setTabSelectable(kGprsSetupPage, gprsTabWasSelectable_);
   dropReader();
   emit finished(DialogueResult{outcome, status});
 }

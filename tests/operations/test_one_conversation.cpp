@@ -135,7 +135,7 @@ Run run(Step step, std::optional<Press> what, std::chrono::milliseconds at) {
   Bench bench;
   GprsRig& rig = bench.rig;
   loadDefault(rig.form);
-  if (testing::startsOnGprsTab(step)) rig.switchTo(GprsDialogues::kGprsTab);
+  if (testing::startsOnGprsTab(step)) rig.switchTo(kGprsSetupPage);
   const int heardBefore = int(rig.tracker.heard().size());
   QSignalSpy endRequested(&rig.operations, &Operations::endRequested);
 
@@ -268,7 +268,7 @@ class OneConversationTest : public QObject {
   // as a success.
   void aGprsDialogueWhosePortIsClosedEndsAsPortClosed() {
     GprsRig rig;
-    rig.switchTo(GprsDialogues::kGprsTab);
+    rig.switchTo(kGprsSetupPage);
     rig.startWatching();
     rig.form.Command6.click();
     rig.clock.advance(50ms);
@@ -344,7 +344,7 @@ class OneConversationTest : public QObject {
   // display after the modem's echo.
   void theModemAnswerIsChecked() {
     GprsRig rig;
-    rig.switchTo(GprsDialogues::kGprsTab);
+    rig.switchTo(kGprsSetupPage);
     const GprsSettings login{"BG7ABC", "9", "12345", "euro.aprs2.net"};
     auto writing = rig.operations.gprsWrite(login);
     rig.clock.runUntilIdle();
