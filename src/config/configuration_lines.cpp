@@ -4,6 +4,7 @@
 
 #include "config/numeric_text.h"
 #include "form/dependent_rules.h"
+#include "form/field_table.h"
 #include "form/form.h"
 #include "transfer/write_checks.h"
 
@@ -167,7 +168,7 @@ const char* const kStart = "";
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 const std::vector<ConfigurationLine>& productLines() {
-  static const std::vector<ConfigurationLine> lines = {
+  static const std::vector<ConfigurationLine> lines = withFieldsFound({
       {.number = 1,
        .pieces = {blankPadded("Text1", kCallsign.first, kCallsign.length)
                       .checkedBy(checkCallsign)
@@ -391,7 +392,7 @@ const std::vector<ConfigurationLine>& productLines() {
        .special = SpecialLine::GprsLogin},
       {.number = 30, .pieces = {text("Text25", 4)}, .media = kFileOnly},
       {.number = 31, .pieces = {text("Combo15", 4)}, .media = kFileOnly},
-  };
+  });
   return lines;
 }
 #pragma GCC diagnostic pop
@@ -400,6 +401,17 @@ const std::vector<ConfigurationLine>& productLines() {
 
 ConfigurationLines configurationLines() {
   return productLines();
+}
+
+std::vector<ConfigurationLine> withFieldsFound(std::vector<ConfigurationLine> lines) {
+  const std::vector<FieldRow>& table = fieldTable();
+  for (ConfigurationLine& line : lines) {
+    for (LinePiece& piece : line.pieces) {
+      for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].name == piece.field) piece.fieldIndex = int(i);
+    }
+  }
+  return lines;
 }
 
 const ConfigurationLine* lineNumbered(ConfigurationLines lines, int number) {
@@ -414,6 +426,15 @@ std::vector<const ConfigurationLine*> inNumberOrder(ConfigurationLines lines) {
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const auto* a, const auto* b) { return a->number < b->number; });
   return ordered;
+}
+
+int pathOrdinal(ConfigurationLines lines, const ConfigurationLine& path) {
+  int ordinal = 0;
+  for (const ConfigurationLine* line : inNumberOrder(lines)) {
+    if (line->special == SpecialLine::Path) ++ordinal;
+    if (line == &path) break;
+  }
+  return ordinal;
 }
 
 int lastWrittenLine(ConfigurationLines lines) {

@@ -58,6 +58,9 @@ enum class WithoutEntry {
 
 struct LinePiece {
   QLatin1StringView field;  // the control name
+  // The field's place in the field table, which every form shares; -1 until the table of lines
+  // is complete (see withFieldsFound).
+  int fieldIndex = -1;
   Encoding encoding = Encoding::Text;
   int position = kValueStart;  // first character, counted from 1
   int width = 0;               // characters; 0: to the line end
@@ -168,11 +171,18 @@ using ConfigurationLines = std::span<const ConfigurationLine>;
 // does not send.
 ConfigurationLines configurationLines();
 
+// The lines with each piece's field looked up once in the field table, so that reading a line
+// after every received byte finds its fields at once.
+std::vector<ConfigurationLine> withFieldsFound(std::vector<ConfigurationLine> lines);
+
 // The row of parameter `number`, or nullptr.
 const ConfigurationLine* lineNumbered(ConfigurationLines lines, int number);
 
 // The rows in the order of their numbers: the order of a setup file.
 std::vector<const ConfigurationLine*> inNumberOrder(ConfigurationLines lines);
+
+// Which of the paths a path line (SpecialLine::Path) carries, counted from 1 in line order.
+int pathOrdinal(ConfigurationLines lines, const ConfigurationLine& path);
 
 // The number of the last line Write Config sends: the tracker acknowledges after it.
 int lastWrittenLine(ConfigurationLines lines);

@@ -56,6 +56,7 @@ bool isDigits(const QString& text) {
 }  // namespace
 
 Field& fieldOf(const Form& form, const LinePiece& piece) {
+  if (piece.fieldIndex >= 0) return *form.fields()[std::size_t(piece.fieldIndex)];
   return *form.find(piece.field);
 }
 

@@ -227,7 +227,7 @@ class FileForm {
   bool path(const ConfigurationLine& line, Value& value) {  // 25, 26, 27
     const auto& path = fieldOf<TextField>(f, line.pieces[0]);
     const auto& ssid = fieldOf<TextField>(f, line.pieces[1]);
-    if (!passes(checkPath(pathOrdinal(line), path.text()))) return false;
+    if (!passes(checkPath(pathOrdinal(lines_, line), path.text()))) return false;
     if (!carriesPath(path, Medium::File)) {
       value = QString(kNoPathValue);
       return true;
@@ -253,16 +253,6 @@ class FileForm {
                                                  "its own.")));
     value = gprsLoginValue(f, line);
     return true;
-  }
-
-  // Which of the paths a path line carries, counted from 1 in the order of the lines.
-  int pathOrdinal(const ConfigurationLine& path) const {
-    int ordinal = 0;
-    for (const ConfigurationLine* line : inNumberOrder(lines_)) {
-      if (line->special == SpecialLine::Path) ++ordinal;
-      if (line == &path) break;
-    }
-    return ordinal;
   }
 
   const Form& f;

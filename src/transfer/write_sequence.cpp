@@ -27,16 +27,6 @@ QByteArray lineBytes(int number, const QString& value, const QByteArray& end = k
 // 25, 26, 27: the path's SSID is one character, after the path name.
 constexpr int kSsidWidth = 1;
 
-// Which of the paths a path line carries, counted from 1 in the order of the lines.
-int pathOrdinal(ConfigurationLines lines, const ConfigurationLine& path) {
-  int ordinal = 0;
-  for (const ConfigurationLine& line : lines) {
-    if (line.special == SpecialLine::Path) ++ordinal;
-    if (&line == &path) break;
-  }
-  return ordinal;
-}
-
 // The checks of a piece's encoding: a value must fit its place and have its bytes.
 CheckFailure encodingRefusal(const Form& f, const LinePiece& piece) {
   const Field& field = fieldOf(f, piece);
