@@ -1,0 +1,26 @@
+# Unity builds: CMake compiles the sources of a target in batches, each batch as one unit that
+# includes its sources one after the other, so that the headers (or the precompiled header) are
+# read once per batch instead of once per source. Sources that cannot share a unit (file-local
+# names that collide with another source's) are listed with trakon6_unity_skip.
+#   trakon6_unity(TARGET)                              # in the folder that defines TARGET
+#   trakon6_unity_skip(TARGET source.cpp ...)          # paths relative to the current folder
+# Off by default: a developer who changes one source recompiles it alone. scripts/test turns it
+# on for its clean builds.
+option(TRAKON6_UNITY "Compile each target in batches of sources (unity build)" OFF)
+set(TRAKON6_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit of a unity build")
+
+function(trakon6_unity target)
+  if(TRAKON6_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${TRAKON6_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
+function(trakon6_unity_skip target)
+  get_target_property(directory ${target} SOURCE_DIR)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path ${source} ABSOLUTE)
+    set_source_files_properties(${path} DIRECTORY ${directory}
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
