@@ -20,14 +20,16 @@ struct TestRegistration {
 
 }  // namespace trakon6::testing
 
+// The function and the registration are named after the test class, so that several test
+// sources may be compiled as one unit (a unity build).
 #undef QTEST_MAIN_WRAPPER
-#define QTEST_MAIN_WRAPPER(TestObject, ...)                                         \
-  static int trakon6TestMain(int argc, char* argv[]) {                              \
-    QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();              \
-    __VA_ARGS__                                                                     \
-    TestObject tc;                                                                  \
-    QTEST_SET_MAIN_SOURCE_PATH                                                      \
-    return QTest::qExec(&tc, argc, argv);                                           \
-  }                                                                                 \
-  static const trakon6::testing::TestRegistration trakon6TestRegistration(__FILE__, \
-                                                                          trakon6TestMain);
+#define QTEST_MAIN_WRAPPER(TestObject, ...)                                             \
+  static int trakon6TestMain_##TestObject(int argc, char* argv[]) {                     \
+    QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                  \
+    __VA_ARGS__                                                                         \
+    TestObject tc;                                                                      \
+    QTEST_SET_MAIN_SOURCE_PATH                                                          \
+    return QTest::qExec(&tc, argc, argv);                                               \
+  }                                                                                     \
+  static const trakon6::testing::TestRegistration trakon6TestRegistration_##TestObject( \
+      __FILE__, trakon6TestMain_##TestObject);

@@ -55,8 +55,10 @@ class FileDialogsTest : public QObject {
     auto* proxy = dialog.proxyModel();
     QVERIFY(proxy);
     auto* files = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
-    const QModelIndex folder = proxy->mapFromSource(files->index(dir.path()));
+    // The model fills in from a thread of its own and rearranges its rows as it does: an index
+    // kept across the waits below may point at rows that are gone, so it is found anew.
     const auto offered = [&] {
+      const QModelIndex folder = proxy->mapFromSource(files->index(dir.path()));
       QStringList names;
       for (int row = 0; row < proxy->rowCount(folder); ++row)
         names << proxy->index(row, 0, folder).data().toString();
