@@ -7,33 +7,6 @@ namespace trakon6 {
 
 namespace {
 
-// Frame captions, as the window shows them.
-const QString kMain = QStringLiteral("Main");
-const QString kDecodeOutput = QStringLiteral("Decode Output");
-const QString kTxSetup = QStringLiteral("TX setup");
-const QString kChinaOnly = QStringLiteral("CHINA Only");
-const QString kTextFrame = QStringLiteral("Text");
-const QString kDigipeater = QStringLiteral("Digipeater");
-const QString kFreq = QStringLiteral("FREQ Tx/RX CTCSS");
-const QString kTrans = QStringLiteral("Trans");
-const QString kSmartBeaconing = QStringLiteral("Smart beaconing");
-const QString kBacklight = QStringLiteral("Backlight");
-const QString kVolume = QStringLiteral("Volume");
-const QString kConfig = QStringLiteral("Config");
-const QString kVer = QStringLiteral("VER");
-const QString kDisplay = QStringLiteral("DISPLAY");
-const QString kTitle = QString();  // the frame of the title label has no caption
-const QString kPage = QString();   // directly on the tab page
-const QString kGprsConfig = QStringLiteral("GPRS CONFIG");
-const QString kGprsDisplay = QStringLiteral("Display");
-
-// Hover hints shown exactly as written: double blanks and trailing blanks belong to the texts.
-const QString kEveryHint = QStringLiteral(
-    "(01-99) Once every time Tx. For example 10  :if tx 10 time  then transmit telemetry ");
-const QString kTimeslotHint = QStringLiteral(
-    "00-60    For example, if you set timeslot 12, it will transmit at 12 seconds transmit of "
-    "every minute");
-
 FieldRow field(FieldKind kind, const char* name, Tab tab, const QString& frame,
                const QString& caption) {
   FieldRow s;
@@ -84,6 +57,33 @@ QStringList numbers(int first, int last) {
 }
 
 std::vector<FieldRow> buildTable() {
+  // Frame captions, as the window shows them.
+  const QString kMain = QStringLiteral("Main");
+  const QString kDecodeOutput = QStringLiteral("Decode Output");
+  const QString kTxSetup = QStringLiteral("TX setup");
+  const QString kChinaOnly = QStringLiteral("CHINA Only");
+  const QString kTextFrame = QStringLiteral("Text");
+  const QString kDigipeater = QStringLiteral("Digipeater");
+  const QString kFreq = QStringLiteral("FREQ Tx/RX CTCSS");
+  const QString kTrans = QStringLiteral("Trans");
+  const QString kSmartBeaconing = QStringLiteral("Smart beaconing");
+  const QString kBacklight = QStringLiteral("Backlight");
+  const QString kVolume = QStringLiteral("Volume");
+  const QString kConfig = QStringLiteral("Config");
+  const QString kVer = QStringLiteral("VER");
+  const QString kDisplay = QStringLiteral("DISPLAY");
+  const QString kTitle = QString();  // the frame of the title label has no caption
+  const QString kPage = QString();   // directly on the tab page
+  const QString kGprsConfig = QStringLiteral("GPRS CONFIG");
+  const QString kGprsDisplay = QStringLiteral("Display");
+
+  // Hover hints shown exactly as written: double blanks and trailing blanks belong to the texts.
+  const QString kEveryHint = QStringLiteral(
+      "(01-99) Once every time Tx. For example 10  :if tx 10 time  then transmit telemetry ");
+  const QString kTimeslotHint = QStringLiteral(
+      "00-60    For example, if you set timeslot 12, it will transmit at 12 seconds transmit of "
+      "every minute");
+
   const QStringList pttDelays = textsOf(kPttDelayCodes);
   const QStringList transModes = textsOf(kTransModeCodes);
   const QStringList aliases = textsOf(kAliasCodes);

@@ -17,7 +17,10 @@ const QByteArray kSetupAnswer = QByteArrayLiteral("SETUP MODE");
 const QByteArray kAcknowledge = QByteArrayLiteral("OK");
 const QByteArray kExit = QByteArrayLiteral("EXIT");
 // The tracker acknowledges a write after its last line.
-const int kLastLineOfWrite = lastWrittenLine(configurationLines());
+int lastLineOfWrite() {
+  static const int last = lastWrittenLine(configurationLines());
+  return last;
+}
 
 // "NN=..." with NN the number of a line the tracker keeps: the parameter number, or -1.
 int parameterNumber(const QByteArray& line) {
@@ -108,7 +111,7 @@ void SimulatedTracker::handleLine(const QByteArray& line) {
     gprsMode_ = true;
   } else if (const int number = parameterNumber(line); number > 0) {
     storeLine(number, line);
-    if (number == kLastLineOfWrite && behaviour_.acknowledges) answer(kAcknowledge + kLineEnd);
+    if (number == lastLineOfWrite() && behaviour_.acknowledges) answer(kAcknowledge + kLineEnd);
   }
 }
 
@@ -145,7 +148,7 @@ QByteArray SimulatedTracker::dump() const {
   QByteArray lines;
   if (!behaviour_.omittedLines.count(0)) lines += "00=" + behaviour_.firmware.toLatin1() + kLineEnd;
   for (const auto& [number, line] : configuration_) {
-    if (number > kLastLineOfWrite || behaviour_.omittedLines.count(number)) continue;
+    if (number > lastLineOfWrite() || behaviour_.omittedLines.count(number)) continue;
     lines += line + kLineEnd;
   }
   return lines;
